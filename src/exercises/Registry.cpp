@@ -1,0 +1,35 @@
+#include "exercises/Registry.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace exercises {
+namespace {
+using Creator = std::function<QWidget*(const QString& name, ShellServices& shell)>;
+
+struct Entry {
+  QStringList names;
+  Creator create;
+};
+
+// One line per exercise: the window names it serves and how to make one.
+const std::vector<Entry>& entries() {
+  static const std::vector<Entry> table = {
+  };
+  return table;
+}
+}  // namespace
+
+QWidget* create(const QString& windowName, ShellServices& shell) {
+  for (const Entry& e : entries())
+    if (e.names.contains(windowName)) return e.create(windowName, shell);
+  return nullptr;
+}
+
+QStringList windowNames() {
+  QStringList all;
+  for (const Entry& e : entries()) all += e.names;
+  return all;
+}
+
+}  // namespace exercises

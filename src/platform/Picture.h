@@ -1,0 +1,33 @@
+#pragma once
+// A loaded picture: a raster image (GIF, ICO) or a WMF drawn at the size asked.
+// A picture that could not be loaded is simply empty.
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+class Picture {
+ public:
+  Picture() = default;
+  static Picture fromImage(const QImage& image);
+  // GIF (first image, also a frame without its trailer), ICO, WMF.
+  static Picture fromData(const QByteArray& bytes);
+  // A file path (data paths with "\" are accepted) or a ":/" resource.
+  static Picture load(const QString& path);
+
+  bool isNull() const { return image_.isNull() && wmf_.isEmpty(); }
+  bool isVector() const { return !wmf_.isEmpty(); }
+  // Natural size in pixels.
+  QSize size() const;
+  void draw(QPainter& painter, const QRect& target) const;
+  // Renders at the given size (natural size when empty).
+  QImage toImage(QSize size = {}) const;
+
+ private:
+  QImage image_;
+  QByteArray wmf_;
+  QSize wmfSize_;
+};

@@ -1,0 +1,27 @@
+#include "platform/VbTimer.h"
+
+VbTimer::VbTimer(QObject* parent, int interval, bool enabled)
+    : QObject(parent), interval_(interval), enabled_(enabled) {
+  timer_.setTimerType(Qt::CoarseTimer);
+  connect(&timer_, &QTimer::timeout, this, [this] { Q_EMIT Timer(); });
+  apply(true);
+}
+
+void VbTimer::setInterval(int ms) {
+  interval_ = ms < 0 ? 0 : ms;
+  apply(true);
+}
+
+void VbTimer::setEnabled(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  apply(true);
+}
+
+void VbTimer::apply(bool restart) {
+  if (!enabled_ || interval_ == 0) {
+    timer_.stop();
+    return;
+  }
+  if (restart || !timer_.isActive()) timer_.start(interval_);
+}

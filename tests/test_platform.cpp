@@ -1,0 +1,260 @@
+// The platform layer's behaviour that the windows rely on.
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Fakes.h"
+#include "platform/Help.h"
+#include "platform/ImageBox.h"
+#include "platform/MediaPlayer.h"
+#include "platform/Paths.h"
+#include "platform/Picture.h"
+#include "platform/Random.h"
+#include "platform/Sound.h"
+#include "platform/TextFile.h"
+#include "platform/Twips.h"
+#include "platform/VbTimer.h"
+
+using namespace platform;
+
+namespace {
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  const QString path = dir.filePath(name);
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  f.write(bytes);
+  return path;
+}
+
+// A tiny two-colour GIF89a with one graphic control extension.
+QByteArray tinyGif() {
+  QImage img(4, 3, QImage::Format_Indexed8);
+  img.setColorCount(2);
+  img.setColor(0, qRgb(255, 0, 0));
+  img.setColor(1, qRgb(0, 0, 255));
+  img.fill(1);
+  QByteArray out;
+  QBuffer b(&out);
+  b.open(QIODevice::WriteOnly);
+  // Qt cannot write GIF; build it by hand.
+  out = QByteArray::fromHex(
+      "474946383961"      // GIF89a
+      "04000300" "80" "00" "00"  // 4x3, global table of 2 colours
+      "ff0000" "0000ff"
+      "21f904" "00" "0a00" "00" "00"  // GCE, delay 10
+      "2c" "00000000" "04000300" "00"  // image descriptor
+      "02" "02" "8c51" "00"            // LZW min 2, one sub-block
+      "3b");
+  return out;
+}
+}  // namespace
+
+class TestPlatform : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void twipsAndFonts() {
+    QCOMPARE(tw::px(2640), 176);
+    QCOMPARE(tw::px(15), 1);
+    QCOMPARE(tw::twips(176), 2640);
+    QCOMPARE(tw::rect(120, 240, 3735, 495), QRect(8, 16, 249, 33));
+    QCOMPARE(tw::font("Arial", 12).pixelSize(), 16);
+    QCOMPARE(tw::font("Arial", 9.75).pixelSize(), 13);
+    QCOMPARE(tw::font("Arial", 24, true).bold(), true);
+  }
+
+  void colours_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("vbStyle");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("hex") << "#FF8000" << false << QColor(255, 128, 0);
+    QTest::newRow("vb full") << "&H00FF8000&" << true << QColor(0, 128, 255);
+    QTest::newRow("vb red") << "&H000000FF&" << true << QColor(255, 0, 0);
+    QTest::newRow("vb short") << "&HC0C0C0" << true << QColor(192, 192, 192);
+    QTest::newRow("bad vb") << "&Hzz&" << true << QColor(0, 0, 0);
+  }
+  void colours() {
+    QFETCH(QString, text);
+    QFETCH(bool, vbStyle);
+    QFETCH(QColor, expected);
+    QCOMPARE(vbStyle ? tw::vb(text) : tw::hex(text), expected);
+  }
+
+  void timerSemantics() {
+    VbTimer t(nullptr, 0, true);
+    QSignalSpy spy(&t, &VbTimer::Timer);
+    QVERIFY(!t.isRunning());  // interval 0: no ticks though enabled
+    QTest::qWait(30);
+    QCOMPARE(spy.count(), 0);
+    t.setInterval(20);
+    QVERIFY(t.isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 1, 1000);
+    t.setEnabled(false);
+    QVERIFY(!t.isRunning());
+    QCOMPARE(t.interval(), 20);  // enabled is separate from the interval
+    const int ticks = spy.count();
+    QTest::qWait(60);
+    QCOMPARE(spy.count(), ticks);
+    // Setting the interval starts the wait anew.
+    t.setInterval(200);
+    t.setEnabled(true);
+    QTest::qWait(120);
+    t.setInterval(200);
+    QTest::qWait(120);
+    QCOMPARE(spy.count(), ticks);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() == ticks + 1, 1000);
+  }
+
+  void messageBoxesAreInjectable() {
+    FakeMessageBoxes boxes;
+    boxes.answers = {MsgAnswer::No};
+    QCOMPARE(msgBox(nullptr, "RESULTATEN", "Wil je de scores zien ?", MsgIcon::Question,
+                    MsgButtons::YesNo),
+             MsgAnswer::No);
+    QCOMPARE(msgBox(nullptr, "T", "x", MsgIcon::Critical), MsgAnswer::Ok);
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.shown[0].title, QString("RESULTATEN"));
+    QCOMPARE(boxes.shown[1].icon, MsgIcon::Critical);
+  }
+
+  void textReader() {
+    QTemporaryDir dir;
+    const QByteArray bytes = "een|twee\r\ncaf\xE9 | x|\nlast \x80";
+    const QString path = writeFile(dir, "woorden.txt", bytes);
+    TextReader r;
+    QVERIFY(r.open(path));
+    QCOMPARE(*r.readLine(), QString("een|twee"));
+    QCOMPARE(*r.readLine(), QString::fromUtf8("café | x|"));
+    QCOMPARE(*r.readLine(), QString::fromUtf8("last €"));
+    QVERIFY(r.atEndOfStream());
+    QVERIFY(!r.readLine().has_value());
+    QVERIFY(!r.skipLine());
+    r.close();
+    QVERIFY(r.open(path));
+    QVERIFY(r.skipLine());
+    QVERIFY(r.skipLine());
+    QCOMPARE(*r.readLine(), QString::fromUtf8("last €"));
+    // Missing files are reported and never created.
+    const QString missing = dir.filePath("nope.txt");
+    QVERIFY(!r.open(missing));
+    QVERIFY(!QFile::exists(missing));
+    QVERIFY(!r.readLine().has_value());
+    // Backslashes in data paths.
+    QVERIFY(r.open(QString(path).replace('/', '\\')));
+    QCOMPARE(encodeCp1252(QString::fromUtf8("é€")), QByteArray("\xE9\x80"));
+  }
+
+  void randomDraws() {
+    FakeRandom f({0.0, 0.999999, 0.5});
+    QCOMPARE(rnd::draw(15, 2), 2);
+    QCOMPARE(rnd::draw(15, 2), 16);
+    QCOMPARE(rnd::draw(4, 1), 3);
+  }
+
+  void realRandomStaysInRange() {
+    for (int i = 0; i < 2000; ++i) {
+      const int v = rnd::draw(15, 2);
+      QVERIFY(v >= 2 && v <= 16);
+    }
+  }
+
+  void paths() {
+    QCOMPARE(paths::fromData("Beeld\\heks.gif"), QString("Beeld/heks.gif"));
+    paths::setProgramFolder("/opt/kb");
+    QCOMPARE(paths::underProgram("Geluid\\klik.wav"), QString("/opt/kb/Geluid/klik.wav"));
+    paths::setProgramFolder({});
+    QCOMPARE(paths::underCurrent("Data/x.txt"), QDir::currentPath() + "/Data/x.txt");
+  }
+
+  void pictures() {
+    QTemporaryDir dir;
+    const QByteArray gif = tinyGif();
+    Picture p = Picture::fromData(gif);
+    QVERIFY(!p.isNull());
+    QCOMPARE(p.size(), QSize(4, 3));
+    QCOMPARE(QColor(p.toImage().pixel(0, 0)), QColor(0, 0, 255));
+    // A frame file as the animation cutter writes it: no trailer, a stray 0x21 after
+    // the block terminator, or even without the terminator.
+    QByteArray noTrailer = gif.left(gif.size() - 1) + "\x21";
+    QVERIFY(!Picture::fromData(noTrailer).isNull());
+    QVERIFY(!Picture::fromData(gif.left(gif.size() - 2)).isNull());
+    // Failures give an empty picture.
+    QVERIFY(Picture::load(dir.filePath("missing.gif")).isNull());
+    QVERIFY(Picture::fromData("GIF89a garbage").isNull());
+    QVERIFY(Picture::fromData(QByteArray()).isNull());
+    QVERIFY(Picture::load(writeFile(dir, "x.gif", gif)).size() == QSize(4, 3));
+  }
+
+  void imageArray() {
+    QWidget w;
+    auto* first = new ImageBox(&w, "imgAnimGif");
+    first->setStretch(true);
+    first->setGeometry(10, 20, 30, 40);
+    ImageArray arr(first);
+    ImageBox* e1 = arr.load();
+    ImageBox* e2 = arr.load();
+    QCOMPARE(arr.count(), 3);
+    QVERIFY(e1->isHidden() && e2->isHidden());
+    QCOMPARE(e1->geometry(), first->geometry());
+    QVERIFY(e2->stretch());
+    arr.unloadAllButFirst();
+    QCOMPARE(arr.count(), 1);
+    QCOMPARE(arr.at(0), first);
+    QVERIFY(arr.at(1) == nullptr);
+  }
+
+  void disabledImageTakesNoClickButIsDrawn() {
+    QWidget w;
+    w.resize(100, 100);
+    auto* box = new ImageBox(&w, "img");
+    QImage red(10, 10, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    box->setPicture(Picture::fromImage(red));
+    QCOMPARE(box->size(), QSize(10, 10));
+    QSignalSpy spy(box, &ImageBox::clicked);
+    w.show();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(spy.count(), 1);
+    box->setEnabled(false);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(QColor(box->grab().toImage().pixel(5, 5)), QColor(Qt::red));
+  }
+
+  void soundWithBadBuffersReturnsAtOnce() {
+    QElapsedTimer t;
+    t.start();
+    sndPlaySound(QByteArray());
+    sndPlaySound(QByteArray("RIFF\x10\x00\x00\x00WAVEjunk", 16));
+    QVERIFY(t.elapsed() < 1000);
+    QCOMPARE(wavDurationMs(QByteArray("not a wav")), 0);
+  }
+
+  void mediaPlayerWithMissingFileStaysStopped() {
+    for (auto kind : {MediaPlayer::Kind::Music, MediaPlayer::Kind::Words}) {
+      auto p = createMediaPlayer(kind);
+      p->setFileName("/nonexistent/tune.mid");
+      p->play();
+      QCOMPARE(p->playState(), MediaPlayer::kStopped);
+      QCOMPARE(p->fileName(), QString("/nonexistent/tune.mid"));
+      p->stop();
+    }
+  }
+
+  void helpIsInjectableAndSilent() {
+    {
+      FakeHelp help;
+      showHelp("/x/Data/KwispelBol.hlp");
+      QCOMPARE(help.opened, QStringList{"/x/Data/KwispelBol.hlp"});
+    }
+    showHelp("/nonexistent/KwispelBol.hlp");  // no file: nothing, no crash
+  }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"
