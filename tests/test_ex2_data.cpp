@@ -1,0 +1,60 @@
+// The word lists of exercise 2 as they ship in data/Data.
+#include <QProcess>
+#include <QtTest>
+
+#include "platform/TextFile.h"
+
+class TestEx2Data : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void lists_data();
+  void lists();
+};
+
+void TestEx2Data::lists_data() {
+  QTest::addColumn<QString>("file");
+  for (const char* f : {"woorden21A.txt", "woorden21B.txt", "woorden22A.txt", "woorden22B.txt",
+                        "woorden23A.txt", "woorden23B.txt"})
+    QTest::newRow(f) << QString(f);
+}
+
+void TestEx2Data::lists() {
+  QFETCH(QString, file);
+  platform::TextReader reader;
+  QVERIFY2(reader.open(QString(KB_SOURCE_DATA) + "/Data/" + file), qPrintable(file));
+  QStringList words;
+  for (int line = 1; line <= 20; ++line) {
+    const std::optional<QString> text = reader.readLine();
+    QVERIFY2(text.has_value(), qPrintable(QString("line %1 missing").arg(line)));
+    const QStringList fields = text->split('|');
+    const QString where = QString("line %1: %2").arg(line).arg(*text);
+    QVERIFY2(fields.size() >= 7, qPrintable(where));
+    int letters = 0;
+    while (letters < 7 && !fields[letters].isEmpty()) ++letters;
+    QVERIFY2(letters >= 2, qPrintable(where));
+    for (int i = 0; i < 7; ++i) {
+      const QString& f = fields[i];
+      if (i >= letters) {
+        QVERIFY2(f.isEmpty(), qPrintable(where + " (letters must be contiguous)"));
+        continue;
+      }
+      // One letter a tile, or the pair "ij" that a child reads as one.
+      QVERIFY2((f.size() == 1 && f[0].isLower()) || f == "ij", qPrintable(where));
+    }
+    words << fields.mid(0, 7).join(QString());
+  }
+  reader.close();
+  QCOMPARE(QSet<QString>(words.begin(), words.end()).size(), 20);
+
+  QProcess hunspell;
+  hunspell.start("hunspell", {"-d", "nl", "-l"});
+  QVERIFY2(hunspell.waitForStarted(), "hunspell with the Dutch dictionary is needed");
+  hunspell.write((words.join(QChar(10)) + QChar(10)).toUtf8());
+  hunspell.closeWriteChannel();
+  QVERIFY(hunspell.waitForFinished(30000));
+  const QString rejected = QString::fromLocal8Bit(hunspell.readAllStandardOutput()).trimmed();
+  QVERIFY2(rejected.isEmpty(), qPrintable("not in the dictionary: " + rejected));
+}
+
+QTEST_GUILESS_MAIN(TestEx2Data)
+#include "test_ex2_data.moc"
