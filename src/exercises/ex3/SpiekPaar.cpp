@@ -4,27 +4,40 @@
 #include "platform/Twips.h"
 
 namespace {
-ImageBox* icoon(QWidget* host, const QString& name, const QString& picture, int left, int top) {
-  auto* img = new ImageBox(host, name);
+void maakIcoon(ImageBox* img, const QString& picture, const QRect& plaats) {
   img->setStretch(true);
-  tw::place(img, left, top, 630, 630);
+  img->setGeometry(plaats);
   img->setPicture(Picture::load(picture));
   img->setToolTip("SPIEKEN : een beetje hulp");
   img->raise();  // over the toolbar band
-  return img;
 }
 }  // namespace
 
 SpiekPaar::SpiekPaar(QWidget* host, int left, int top)
-    : QObject(host),
-      imgSpieken_(icoon(host, "imgSpieken", ":/spieken.gif", left, top)),
-      imgSpieken2_(icoon(host, "imgSpieken2", ":/spieken_uit.gif", left, top)) {
+    : QObject(host), imgSpieken_(new ImageBox(host, "imgSpieken")) {
+  imgSpieken_->setGeometry(tw::rect(left, top, 630, 630));
+  connect(imgSpieken_, &ImageBox::clicked, this, &SpiekPaar::klik);
+  bouw();
+}
+
+SpiekPaar::SpiekPaar(ImageBox* imgSpieken) : QObject(imgSpieken), imgSpieken_(imgSpieken) {
+  bouw();
+}
+
+void SpiekPaar::bouw() {
+  maakIcoon(imgSpieken_, ":/spieken.gif", imgSpieken_->geometry());
+  imgSpieken2_ = new ImageBox(imgSpieken_->parentWidget(), "imgSpieken2");
+  maakIcoon(imgSpieken2_, ":/spieken_uit.gif", imgSpieken_->geometry());
+  // Spent at first: the active icon waits hidden and disabled.
   imgSpieken_->hide();
   imgSpieken_->setEnabled(false);
-  connect(imgSpieken_, &ImageBox::clicked, this, [this] {
-    SpiekenUit();
-    Q_EMIT Click();
-  });
+  imgSpieken2_->show();
+  imgSpieken2_->setEnabled(true);
+}
+
+void SpiekPaar::klik() {
+  SpiekenUit();
+  Q_EMIT Click();
 }
 
 void SpiekPaar::SpiekenAan() {

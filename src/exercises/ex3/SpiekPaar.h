@@ -13,6 +13,12 @@ class SpiekPaar : public QObject {
  public:
   // Both icons on `host` at the given toolbar place (twips); spent at first.
   SpiekPaar(QWidget* host, int left, int top);
+  // Takes a window's own active icon and puts the spent one on its spot; the
+  // window then routes the active icon's click to klik().
+  explicit SpiekPaar(ImageBox* imgSpieken);
+
+  // The active icon's click: spends it, then asks the window for the help.
+  void klik();
 
   void SpiekenAan();
   void SpiekenUit();
@@ -23,10 +29,11 @@ class SpiekPaar : public QObject {
   ImageBox* imgSpieken2() const { return imgSpieken2_; }
 
  Q_SIGNALS:
-  // A click on the active icon, after SpiekenUit.
+  // A click on the active icon, after SpiekenUit; the window gives the help.
   void Click();
 
  private:
+  void bouw();
   ImageBox* imgSpieken_;
-  ImageBox* imgSpieken2_;
+  ImageBox* imgSpieken2_ = nullptr;
 };
