@@ -1,0 +1,78 @@
+#include "frame/WordList.h"
+
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+namespace frame {
+
+QString listFileName(const ListNaming& naming, int niveau) {
+  QString name = QStringLiteral("woorden%1%2").arg(naming.exercise).arg(naming.list);
+  if (naming.levelLetter) name += niveau == 1 ? QLatin1Char('A') : QLatin1Char('B');
+  return name + QStringLiteral(".txt");
+}
+
+QString listPath(const ListNaming& naming, int niveau) {
+  return paths::underCurrent(QStringLiteral("Data/") + listFileName(naming, niveau));
+}
+
+int nextLine(int lijn, int lines) { return lijn + 1 > lines ? 1 : lijn + 1; }
+
+ListLine readListLine(const QString& path, int lijn, int minFields) {
+  ListLine out;
+  platform::TextReader reader;
+  if (!reader.open(path)) {
+    out.fault = ListLine::Fault::Missing;
+    return out;
+  }
+  for (int skip = lijn; skip > 1; --skip) {
+    if (!reader.skipLine()) {
+      out.fault = ListLine::Fault::TooShort;
+      return out;
+    }
+  }
+  const std::optional<QString> line = reader.readLine();
+  reader.close();
+  if (!line) {
+    out.fault = ListLine::Fault::TooShort;
+    return out;
+  }
+  if (line->isEmpty()) {
+    out.fault = ListLine::Fault::Empty;
+    return out;
+  }
+  out.velden = line->split(QLatin1Char('|'));
+  if (out.velden.size() < minFields) out.fault = ListLine::Fault::TooFewFields;
+  return out;
+}
+
+QString faultText(const QString& path, int lijn, const ListLine& line, int minFields) {
+  const QString file = QStringLiteral("\"%1\"").arg(path);
+  switch (line.fault) {
+    case ListLine::Fault::Missing:
+      return QStringLiteral("De woordenlijst %1 is niet gevonden.\r\n"
+                            "Deze oefening kan nu niet verder.")
+          .arg(file);
+    case ListLine::Fault::TooShort:
+      return QStringLiteral("De woordenlijst %1 is te kort: regel %2 ontbreekt.\r\n"
+                            "Deze oefening kan nu niet verder.")
+          .arg(file)
+          .arg(lijn);
+    case ListLine::Fault::Empty:
+      return QStringLiteral("Regel %2 van de woordenlijst %1 is leeg.\r\n"
+                            "Deze oefening kan nu niet verder.")
+          .arg(file)
+          .arg(lijn);
+    case ListLine::Fault::TooFewFields:
+      return QStringLiteral("Regel %2 van de woordenlijst %1 heeft %3 delen in plaats van %4.\r\n"
+                            "Deze oefening kan nu niet verder.")
+          .arg(file)
+          .arg(lijn)
+          .arg(line.velden.size())
+          .arg(minFields);
+    case ListLine::Fault::None:
+      break;
+  }
+  return {};
+}
+
+}  // namespace frame

@@ -1,0 +1,40 @@
+#pragma once
+// Word lists: "Data/woorden<exercise><list><level>.txt" under the current
+// directory, one question per line, fields separated by "|". A list is opened,
+// read up to the wanted line and closed again for every question.
+#include <QString>
+#include <QStringList>
+
+namespace frame {
+
+// How a window names its lists.
+struct ListNaming {
+  int exercise = 1;         // the exercise digit
+  int list = 1;             // the variant's place in its chain (7B reads 7A's: 1)
+  bool levelLetter = true;  // false: one list for both levels (exercise 4)
+};
+
+// "woorden11A.txt" for level 1, "woorden11B.txt" for any other level.
+QString listFileName(const ListNaming& naming, int niveau);
+// The current directory, "Data" and the file name.
+QString listPath(const ListNaming& naming, int niveau);
+
+// The line after `lijn` in a run of `lines` lines: lines+1 wraps to 1.
+int nextLine(int lijn, int lines);
+
+// One line of a list, split on every "|"; fields are kept exactly as written.
+struct ListLine {
+  enum class Fault { None, Missing, TooShort, Empty, TooFewFields };
+  Fault fault = Fault::None;
+  QStringList velden;
+  bool ok() const { return fault == Fault::None; }
+};
+
+// Reads line `lijn` (1-based) of the list at `path`; a line needs `minFields`
+// fields (an empty line is a fault of its own).
+ListLine readListLine(const QString& path, int lijn, int minFields);
+
+// The Dutch text that tells the child (and the parent) what is wrong.
+QString faultText(const QString& path, int lijn, const ListLine& line, int minFields);
+
+}  // namespace frame

@@ -1,0 +1,503 @@
+// The exercise window frame, driven through a small window of its own.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Fakes.h"
+#include "frame/ExerciseWindow.h"
+#include "frame/WordList.h"
+#include "platform/ImageBox.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/Twips.h"
+#include "platform/VbTimer.h"
+
+namespace {
+
+// A window of exercise 9: line "vraag|antwoord"; right when txtAntwoord holds field 1.
+class ProbeWindow : public frame::ExerciseWindow {
+ public:
+  ProbeWindow(const frame::Features& f, ShellServices& s) : ExerciseWindow(f, s) {
+    txtAntwoord = makeHiddenText(QStringLiteral("txtAntwoord"), QString());
+    lblVraag = makeLabel(QStringLiteral("lblVraag"), QString(), 360, 1800, 3000, 400);
+  }
+  QLineEdit* txtAntwoord;
+  QLabel* lblVraag;
+  QString juisteWoord;
+  QStringList readLines;  // field 0 of every line read
+  int reveals = 0;
+
+ protected:
+  void storeFields(const QStringList& velden) override {
+    readLines << velden[0];
+    lblVraag->setText(velden[0]);
+    juisteWoord = velden[1];
+  }
+  bool judge() override { return txtAntwoord->text() == juisteWoord; }
+  void reveal(bool juist) override {
+    if (!juist) ++reveals;
+  }
+};
+
+frame::Features probeFeatures(bool pictureOption = false, bool last = false) {
+  frame::Features f;
+  f.windowName = QStringLiteral("frmKwispelBol9A");
+  f.timeLimit = 8;
+  f.pictureOption = pictureOption;
+  f.peek = pictureOption ? frame::Peek::Picture : frame::Peek::None;
+  f.slot = QStringLiteral("txt1");
+  f.nextWindow = last ? QStringLiteral("frmMenu") : QStringLiteral("frmKwispelBol9B");
+  f.last = last;
+  f.lists = {9, 1, true};
+  f.fieldsPerLine = 2;
+  if (pictureOption)
+    f.pictures.push_back({QStringLiteral("imgAntwoord2"), QStringLiteral("hondje.gif"), 360, 3960,
+                          3240, 3420, true});
+  return f;
+}
+
+template <typename T>
+T* child(QWidget* w, const char* name) {
+  T* c = w->findChild<T*>(QString::fromLatin1(name));
+  if (!c) qFatal("no control %s", name);
+  return c;
+}
+
+bool shownEnabled(QWidget* w) { return !w->isHidden() && w->isEnabled(); }
+
+}  // namespace
+
+class TestFrame : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir;
+  QString oldCurrent;
+
+  void writeList(const QString& name, const QByteArray& content) {
+    QDir(dir.path()).mkpath(QStringLiteral("Data"));
+    QFile f(dir.path() + QStringLiteral("/Data/") + name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+  }
+  static QByteArray twentyLines(const char* prefix = "w") {
+    QByteArray out;
+    for (int i = 1; i <= 22; ++i)
+      out += QByteArray(prefix) + QByteArray::number(i) + "|juist" + QByteArray::number(i) + "\r\n";
+    return out;
+  }
+  // Answers the open question right or wrong.
+  static void answer(ProbeWindow* w, bool right) {
+    w->txtAntwoord->setText(right ? w->juisteWoord : QStringLiteral("mis"));
+    QTest::mouseClick(child<QPushButton>(w, "cmdControle"), Qt::LeftButton);
+  }
+  static void next(ProbeWindow* w) {
+    QTest::mouseClick(child<QPushButton>(w, "cmdVolgende"), Qt::LeftButton);
+  }
+  static QString score(QWidget* w) {
+    return child<QLabel>(w, "lblScore")->text() + " op " + child<QLabel>(w, "lblMaxScore")->text();
+  }
+  ProbeWindow* open(FakeShell& shell, const frame::Features& f = probeFeatures()) {
+    auto* w = static_cast<ProbeWindow*>(frame::make<ProbeWindow>(f, shell));
+    w->show();
+    return w;
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    QVERIFY(dir.isValid());
+    oldCurrent = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    paths::setProgramFolder(dir.path());
+  }
+  void cleanupTestCase() {
+    QDir::setCurrent(oldCurrent);
+    paths::setProgramFolder({});
+  }
+  void init() { writeList(QStringLiteral("woorden91A.txt"), twentyLines()); }
+
+  void firstDisplay() {
+    FakeShell shell;
+    std::unique_ptr<ProbeWindow> w(open(shell));
+    QCOMPARE(w->objectName(), QStringLiteral("frmKwispelBol9A"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("  KWISPEL-BOL   9  A"));
+    QVERIFY(shownEnabled(child<QPushButton>(w.get(), "cmdStarten")));
+    for (const char* n : {"cmdControle", "cmdVolgende", "cmdPauze"}) {
+      QVERIFY(child<QPushButton>(w.get(), n)->isHidden());
+      QVERIFY(!child<QPushButton>(w.get(), n)->isEnabled());
+    }
+    QCOMPARE(child<QLabel>(w.get(), "lblTijd")->text(), QStringLiteral("8"));
+    QCOMPARE(child<QLabel>(w.get(), "lblTijd2")->text(), QStringLiteral("seconden over"));
+    QCOMPARE(child<QCheckBox>(w.get(), "chkTijd")->text(), QStringLiteral("8 seconden"));
+    QCOMPARE(score(w.get()), QStringLiteral("0 op 0"));
+    QCOMPARE(child<QLineEdit>(w.get(), "txtAantalOef")->text(), QStringLiteral("20"));
+    QVERIFY(child<QGroupBox>(w.get(), "fraInstellen")->isHidden());
+    QVERIFY(!w->findChild<QWidget*>("fraInstellen2"));
+    QVERIFY(!w->findChild<QWidget*>("imgSpieken"));
+    QCOMPARE(tw::left(child<QWidget>(w.get(), "fraInstellen")), 360);
+    QCOMPARE(tw::top(child<QWidget>(w.get(), "fraInstellen")), 5160);
+    QCOMPARE(tw::left(child<QWidget>(w.get(), "imgVerder")), 2640);
+    QCOMPARE(child<QWidget>(w.get(), "imgVerder")->toolTip(),
+             QStringLiteral("VERDER : naar de VOLGENDE oefening"));
+  }
+
+  // Countdown labels 8 .. 2 "seconden over", 1 "seconde over", 0 and the time-out.
+  void countdown_data() {
+    QTest::addColumn<bool>("nextAfterTimeOut");
+    QTest::newRow("Volgende after the time-out") << false;
+    QTest::newRow("moves on by itself") << true;
+  }
+  void countdown() {
+    QFETCH(bool, nextAfterTimeOut);
+    FakeShell shell;
+    FakeMessageBoxes boxes;
+    FakeRandom random({0.0});
+    frame::Features f = probeFeatures();
+    f.nextAfterTimeOut = nextAfterTimeOut;
+    std::unique_ptr<ProbeWindow> w(open(shell, f));
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
+    auto* tmr = child<VbTimer>(w.get(), "tmrTijd");
+    QVERIFY(tmr->isEnabled());
+    auto* tijd = child<QLabel>(w.get(), "lblTijd");
+    auto* tijd2 = child<QLabel>(w.get(), "lblTijd2");
+    for (int left = 7; left >= 1; --left) {
+      tmr->tick();
+      QCOMPARE(tijd->text(), QString::number(left));
+      QCOMPARE(tijd2->text(), left == 1 ? QStringLiteral("seconde over") : QStringLiteral("seconden over"));
+    }
+    tmr->tick();
+    QCOMPARE(score(w.get()), QStringLiteral("0 op 1"));
+    QCOMPARE(w->reveals, 1);
+    QVERIFY(boxes.shown.empty());
+    if (nextAfterTimeOut) {
+      QCOMPARE(w->readLines, QStringList({"w2", "w3"}));
+      QVERIFY(tmr->isEnabled());
+      QCOMPARE(tijd->text(), QStringLiteral("8"));
+      QCOMPARE(tijd2->text(), QStringLiteral("seconden over"));
+      QVERIFY(shownEnabled(child<QPushButton>(w.get(), "cmdControle")));
+      QVERIFY(child<QPushButton>(w.get(), "cmdVolgende")->isHidden());
+    } else {
+      QCOMPARE(tijd->text(), QStringLiteral("0"));
+      QVERIFY(!tmr->isEnabled());
+      QVERIFY(child<QPushButton>(w.get(), "cmdControle")->isHidden());
+      QVERIFY(shownEnabled(child<QPushButton>(w.get(), "cmdVolgende")));
+      QVERIFY(!child<ImageBox>(w.get(), "imgControle")->isHidden());
+      next(w.get());
+      QCOMPARE(tijd->text(), QStringLiteral("8"));
+      QCOMPARE(tijd2->text(), QStringLiteral("seconden over"));
+      QVERIFY(child<ImageBox>(w.get(), "imgControle")->isHidden());
+    }
+  }
+
+  void endOfRun_data() {
+    QTest::addColumn<bool>("lastByTimeOut");
+    QTest::addColumn<bool>("last");
+    QTest::newRow("judged, chain goes on") << false << false;
+    QTest::newRow("timed out, last window") << true << true;
+  }
+  void endOfRun() {
+    QFETCH(bool, lastByTimeOut);
+    QFETCH(bool, last);
+    FakeShell shell;
+    FakeMessageBoxes boxes;
+    FakeRandom random({0.0});
+    std::unique_ptr<ProbeWindow> w(open(shell, probeFeatures(false, last)));
+    QString scoreWhileOpen;
+    boxes.onShow = [&](const ShownBox&) { scoreWhileOpen = score(w.get()); };
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
+    for (int q = 1; q <= 19; ++q) {
+      answer(w.get(), q <= 17);
+      next(w.get());
+    }
+    if (lastByTimeOut) {
+      for (int i = 0; i < 8; ++i) child<VbTimer>(w.get(), "tmrTijd")->tick();
+    } else {
+      answer(w.get(), false);
+    }
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("EINDE VAN DE OEFENING !"));
+    QCOMPARE(boxes.last().icon, platform::MsgIcon::Information);
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("De 20 woordjes zijn opgebruikt.\r\n") +
+                 (last ? QStringLiteral("Klik op 'Starten' of keer terug naar het Menu.")
+                       : QStringLiteral("Klik op 'Starten' of ga verder naar de volgende oefening.")));
+    QCOMPARE(scoreWhileOpen, QStringLiteral("17 op 20"));
+    QCOMPARE(score(w.get()), QStringLiteral("0 op 0"));
+    QVERIFY(shownEnabled(child<QPushButton>(w.get(), "cmdStarten")));
+    QVERIFY(child<QPushButton>(w.get(), "cmdVolgende")->isHidden());
+    QVERIFY(child<QPushButton>(w.get(), "cmdControle")->isHidden());
+    QVERIFY(!child<VbTimer>(w.get(), "tmrTijd")->isEnabled());
+    QCOMPARE(w->readLines.size(), 20);
+    // The completed run reaches the scoreboard: 17 right, easy, with countdown.
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgVerder"), Qt::LeftButton);
+    QCOMPARE(shell.slotTexts[QStringLiteral("txt1")], QStringLiteral("34"));
+    QCOMPARE(shell.shownWindows,
+             QStringList({last ? QStringLiteral("frmMenu") : QStringLiteral("frmKwispelBol9B")}));
+    w.release();  // deletes itself
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Start 16 reads 16 .. 20, 1 .. 15; start 2 reads 2 .. 20, 1; never line 21.
+  void lineOrder_data() {
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("start");
+    QTest::newRow("start 16") << 0.99 << 16;
+    QTest::newRow("start 2") << 0.0 << 2;
+  }
+  void lineOrder() {
+    QFETCH(double, r);
+    QFETCH(int, start);
+    FakeShell shell;
+    FakeMessageBoxes boxes;
+    FakeRandom random({r});
+    std::unique_ptr<ProbeWindow> w(open(shell));
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
+    QCOMPARE(w->startLijn(), start);
+    for (int q = 1; q < 20; ++q) {
+      answer(w.get(), true);
+      next(w.get());
+    }
+    QStringList expected;
+    for (int i = 0; i < 20; ++i) expected << QStringLiteral("w%1").arg((start - 1 + i) % 20 + 1);
+    QCOMPARE(w->readLines, expected);
+  }
+
+  void parsing() {
+    writeList(QStringLiteral("p.txt"),
+              QByteArray("a|b|c|d\r\n"
+                         "a|b|\n"
+                         " a | b\n"
+                         "caf\xe9|\xe9\xe9n"));
+    const QString path = dir.path() + QStringLiteral("/Data/p.txt");
+    frame::ListLine l = frame::readListLine(path, 1, 2);
+    QVERIFY(l.ok());
+    QCOMPARE(l.velden, QStringList({"a", "b", "c", "d"}));
+    l = frame::readListLine(path, 2, 2);
+    QCOMPARE(l.velden, QStringList({"a", "b", ""}));
+    l = frame::readListLine(path, 3, 2);
+    QCOMPARE(l.velden, QStringList({" a ", " b"}));
+    l = frame::readListLine(path, 4, 2);
+    QCOMPARE(l.velden, QStringList({QString::fromUtf8("café"), QString::fromUtf8("één")}));
+    QCOMPARE(frame::listFileName({1, 1, true}, 1), QStringLiteral("woorden11A.txt"));
+    QCOMPARE(frame::listFileName({1, 3, true}, 2), QStringLiteral("woorden13B.txt"));
+    QCOMPARE(frame::listFileName({4, 1, false}, 2), QStringLiteral("woorden41.txt"));
+    QCOMPARE(frame::nextLine(20, 20), 1);
+    QCOMPARE(frame::nextLine(10, 10), 1);
+    QCOMPARE(frame::nextLine(9, 10), 10);
+  }
+
+  // Bad data: a box naming the file, nothing counted, back to "Starten".
+  void badData_data() {
+    QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::addColumn<int>("questionsOk");     // questions read before the fault
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("missing list") << QByteArray() << 0 << QStringLiteral("niet gevonden");
+    QTest::newRow("too short") << QByteArray("a|b\nc|d\ne|f\n") << 2 << QStringLiteral("regel 4");
+    QTest::newRow("empty line") << QByteArray("a|b\nc|d\n\ne|f\n") << 1 << QStringLiteral("Regel 3");
+    QTest::newRow("too few fields") << QByteArray("a|b\nc|d\nef\n") << 1 << QStringLiteral("Regel 3");
+  }
+  void badData() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, questionsOk);
+    QFETCH(QString, mentions);
+    QFile::remove(dir.path() + QStringLiteral("/Data/woorden91A.txt"));
+    if (!content.isEmpty()) writeList(QStringLiteral("woorden91A.txt"), content);
+    FakeShell shell;
+    FakeMessageBoxes boxes;
+    FakeRandom random({0.0});  // start line 2
+    std::unique_ptr<ProbeWindow> w(open(shell));
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
+    for (int q = 0; q < questionsOk; ++q) {
+      QVERIFY(boxes.shown.empty());
+      answer(w.get(), true);
+      next(w.get());
+    }
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Oeps ! Een foutje !"));
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("woorden91A.txt")), qPrintable(boxes.last().text));
+    QVERIFY2(boxes.last().text.contains(mentions), qPrintable(boxes.last().text));
+    QCOMPARE(score(w.get()), QStringLiteral("0 op 0"));
+    QVERIFY(shownEnabled(child<QPushButton>(w.get(), "cmdStarten")));
+    for (const char* n : {"cmdControle", "cmdVolgende", "cmdPauze"})
+      QVERIFY(child<QPushButton>(w.get(), n)->isHidden());
+    QVERIFY(!child<VbTimer>(w.get(), "tmrTijd")->isEnabled());
+  }
+
+  void settingsClose() {
+    FakeShell shell;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<ProbeWindow> w(open(shell));
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
+    answer(w.get(), true);
+    next(w.get());
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgInstellen"), Qt::LeftButton);
+    QVERIFY(!child<VbTimer>(w.get(), "tmrTijd")->isEnabled());
+    QVERIFY(!child<QGroupBox>(w.get(), "fraInstellen")->isHidden());
+    QVERIFY(!child<QGroupBox>(w.get(), "fraInstellen3")->isHidden());
+    for (const char* n : {"cmdStarten", "cmdControle", "cmdVolgende", "cmdPauze"})
+      QVERIFY(child<QPushButton>(w.get(), n)->isHidden());
+    QCOMPARE(score(w.get()), QStringLiteral("1 op 1"));
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdInstellen"), Qt::LeftButton);
+    QCOMPARE(score(w.get()), QStringLiteral("0 op 0"));
+    QVERIFY(shownEnabled(child<QPushButton>(w.get(), "cmdStarten")));
+    QVERIFY(child<ImageBox>(w.get(), "imgControle")->isHidden());
+    QVERIFY(child<QGroupBox>(w.get(), "fraInstellen")->isHidden());
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgVerder"), Qt::LeftButton);
+    QCOMPARE(shell.slotTexts[QStringLiteral("txt1")], QStringLiteral("-"));
+    w.release();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void enterKey() {
+    FakeShell shell;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<ProbeWindow> w(open(shell));
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    QCOMPARE(score(w.get()), QStringLiteral("0 op 0"));
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
+    w->txtAntwoord->setText(w->juisteWoord);
+    QTest::keyClick(w.get(), Qt::Key_Enter);
+    QCOMPARE(score(w.get()), QStringLiteral("1 op 1"));
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    QCOMPARE(score(w.get()), QStringLiteral("1 op 1"));
+  }
+
+  void weights_data() {
+    QTest::addColumn<int>("juist");
+    QTest::addColumn<int>("gevraagd");
+    QTest::addColumn<bool>("moeilijk");
+    QTest::addColumn<bool>("tijd");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("hard, countdown") << 12 << 15 << true << true << "36";
+    QTest::newRow("hard, no countdown") << 12 << 15 << true << false << "24";
+    QTest::newRow("easy, countdown") << 12 << 15 << false << true << "24";
+    QTest::newRow("easy, no countdown") << 12 << 15 << false << false << "12";
+    QTest::newRow("0 of 5") << 0 << 5 << true << true << "0";
+    QTest::newRow("nothing asked") << 0 << 0 << false << false << "-";
+  }
+  // Through the window: the level and the countdown as they stand at the click.
+  void weights() {
+    QFETCH(int, juist);
+    QFETCH(int, gevraagd);
+    QFETCH(bool, moeilijk);
+    QFETCH(bool, tijd);
+    QFETCH(QString, expected);
+    QCOMPARE(frame::weightedScore(juist, gevraagd, moeilijk ? 2 : 1, tijd), expected);
+    FakeShell shell;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<ProbeWindow> w(open(shell));
+    if (gevraagd > 0) QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
+    for (int q = 1; q <= gevraagd; ++q) {
+      answer(w.get(), q <= juist);
+      if (q < gevraagd) next(w.get());
+    }
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgInstellen"), Qt::LeftButton);
+    if (moeilijk) QTest::mouseClick(child<QRadioButton>(w.get(), "opt2"), Qt::LeftButton);
+    child<QCheckBox>(w.get(), "chkTijd")->setChecked(tijd);
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgVerder"), Qt::LeftButton);
+    QCOMPARE(shell.slotTexts[QStringLiteral("txt1")], expected);
+    w.release();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void toolbarFollowsPictureOption() {
+    FakeShell shell;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<ProbeWindow> w(open(shell, probeFeatures(true)));
+    auto* zichtbaar = child<QCheckBox>(w.get(), "chkBeeld");
+    auto* spieken = child<QCheckBox>(w.get(), "chkSpieken");
+    auto* shp1 = child<QWidget>(w.get(), "shp1");
+    auto* inst = child<QWidget>(w.get(), "imgInstellen");
+    auto* verder = child<QWidget>(w.get(), "imgVerder");
+    auto* peek = child<QWidget>(w.get(), "imgSpieken");
+    QCOMPARE(tw::top(child<QWidget>(w.get(), "fraInstellen")), 4320);
+    QVERIFY(zichtbaar->isChecked());
+    QVERIFY(!spieken->isChecked() && !spieken->isEnabled());
+    QVERIFY(peek->isHidden());
+    QCOMPARE(tw::width(shp1), 3015);
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgInstellen"), Qt::LeftButton);
+    QTest::mouseClick(zichtbaar, Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(w.get(), "txtBeeld")->text(), QStringLiteral("0"));
+    QVERIFY(spieken->isChecked() && spieken->isEnabled());
+    QVERIFY(!peek->isHidden());
+    QCOMPARE(tw::width(shp1), 3735);
+    QCOMPARE(tw::left(inst), 2640);
+    QCOMPARE(tw::left(verder), 3360);
+    QCOMPARE(tw::left(peek), 1920);
+    // Four icons after "Sluiten", five again from the next "Starten".
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdInstellen"), Qt::LeftButton);
+    QVERIFY(peek->isHidden());
+    QCOMPARE(tw::width(shp1), 3015);
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
+    QVERIFY(!peek->isHidden());
+    QCOMPARE(tw::left(verder), 3360);
+    // The peek shows the question picture for one tick of 300 ms.
+    auto* antwoord = child<ImageBox>(w.get(), "imgAntwoord");
+    auto* plaats = child<ImageBox>(w.get(), "imgAntwoord2");
+    QVERIFY(antwoord->isHidden() && !plaats->isHidden());
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgSpieken"), Qt::LeftButton);
+    auto* tmr = child<VbTimer>(w.get(), "tmrSpieken");
+    QCOMPARE(tmr->interval(), 300);
+    QVERIFY(tmr->isEnabled() && !antwoord->isHidden() && plaats->isHidden());
+    tmr->tick();
+    QVERIFY(!tmr->isEnabled() && antwoord->isHidden() && !plaats->isHidden());
+    // Checking "zichtbaar" again: four icons at once.
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgInstellen"), Qt::LeftButton);
+    QTest::mouseClick(zichtbaar, Qt::LeftButton);
+    QVERIFY(!spieken->isChecked() && !spieken->isEnabled());
+    QVERIFY(peek->isHidden());
+    QCOMPARE(tw::width(shp1), 3015);
+    QCOMPARE(tw::left(inst), 1920);
+    QCOMPARE(tw::left(verder), 2640);
+    QVERIFY(!antwoord->isHidden() && plaats->isHidden());
+  }
+
+  // "Verder" resumes only a countdown that help stopped during an open question.
+  void helpAndVerder() {
+    FakeShell shell;
+    FakeMessageBoxes boxes;
+    FakeHelp help;
+    std::unique_ptr<ProbeWindow> w(open(shell));
+    auto* pauze = child<QPushButton>(w.get(), "cmdPauze");
+    auto* tmr = child<VbTimer>(w.get(), "tmrTijd");
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgHelp"), Qt::LeftButton);
+    QCOMPARE(help.opened, QStringList({dir.path() + QStringLiteral("/Data/KwispelBol.hlp")}));
+    QVERIFY(pauze->isHidden());
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
+    tmr->tick();
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgHelp"), Qt::LeftButton);
+    QVERIFY(!tmr->isEnabled());
+    QVERIFY(shownEnabled(pauze));
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgHelp"), Qt::LeftButton);  // twice
+    QTest::mouseClick(pauze, Qt::LeftButton);
+    QVERIFY(pauze->isHidden() && !pauze->isEnabled());
+    QVERIFY(tmr->isEnabled());
+    QCOMPARE(w->secondenOver(), 7);
+    // After the judgement nothing is running: "Verder" only hides itself.
+    answer(w.get(), true);
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgHelp"), Qt::LeftButton);
+    QVERIFY(shownEnabled(pauze));
+    QTest::mouseClick(pauze, Qt::LeftButton);
+    QVERIFY(!tmr->isEnabled());
+    QCOMPARE(score(w.get()), QStringLiteral("1 op 1"));
+  }
+
+  void closeIgnored() {
+    FakeShell shell;
+    std::unique_ptr<ProbeWindow> w(open(shell));
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible());
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgMuziek"), Qt::LeftButton);
+    QCOMPARE(shell.musicToggles, 1);
+  }
+};
+
+QTEST_MAIN(TestFrame)
+#include "test_frame.moc"
