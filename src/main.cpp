@@ -1,13 +1,13 @@
 #include <QApplication>
-#include <QLabel>
+
+#include "shell/Programma.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("KwispelBol"));
+  // The menu hides behind the exercises; only the end window ends the program.
   app.setQuitOnLastWindowClosed(false);
-  QLabel intro(QStringLiteral("KwispelBol"));
-  intro.setObjectName(QStringLiteral("frmIntro"));
-  intro.resize(400, 200);
-  intro.show();
-  QObject::connect(&intro, &QObject::destroyed, &app, &QApplication::quit);
+  shell::Programma programma;
+  programma.starten();
   return app.exec();
 }

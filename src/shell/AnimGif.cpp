@@ -1,0 +1,132 @@
+#include "shell/AnimGif.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+#include "platform/ImageBox.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Picture.h"
+#include "platform/Screen.h"
+
+namespace animgif {
+namespace {
+
+const QByteArray kGrens("\x00\x21\xF9", 3);
+constexpr int kMaxFrames = 32767;
+
+int woord(const QByteArray& b, int i) {
+  return int(quint8(b[i])) | (int(quint8(b[i + 1])) << 8);
+}
+
+// Builds frame `n` from its body; false when the body is too short for its fields.
+bool maakFrame(const QByteArray& kop, const QByteArray& body, int n, Frame& f) {
+  if (body.size() < (n == 1 ? 5 : 12)) return false;
+  f.bestand = kop + body;
+  f.vertraging = 10 * woord(body, 3);
+  if (n > 1) {
+    f.links = woord(body, 8);
+    f.boven = woord(body, 10);
+  }
+  return true;
+}
+
+void melden(QWidget* venster, const QString& tekst) {
+  platform::msgBox(venster, QStringLiteral("KwispelBol"), tekst, platform::MsgIcon::Critical,
+                   platform::MsgButtons::Ok);
+}
+
+}  // namespace
+
+Snede snijden(const QByteArray& bytes) {
+  Snede s;
+  const qsizetype lengte = bytes.size();
+  const qsizetype b1 = bytes.indexOf(kGrens);
+  if (b1 < 0 || !bytes.left(b1 + 2).startsWith("GIF")) {
+    s.uitkomst = Uitkomst::GeenGif;
+    return s;
+  }
+  const QByteArray kop = bytes.left(b1 + 2);
+  qsizetype start = b1 + 3;
+  int n = 0;
+  auto fout = [&s](int nummer) {
+    s.uitkomst = Uitkomst::Fout;
+    s.foutNummer = nummer;
+    return s;
+  };
+  for (;;) {
+    if (n == kMaxFrames) return fout(kFoutTeVeel);
+    ++n;
+    const qsizetype b = bytes.indexOf(kGrens, start);
+    if (b < 0) break;
+    Frame f;
+    if (!maakFrame(kop, bytes.mid(start - 1, b - start + 3), n, f)) return fout(kFoutKort);
+    s.frames.push_back(std::move(f));
+    start = b + 3;
+  }
+  if (start + 1 < lengte) {
+    Frame f;
+    if (!maakFrame(kop, bytes.mid(start - 1, lengte - start - 1), n, f)) return fout(kFoutKort);
+    s.frames.push_back(std::move(f));
+  }
+  // A boundary in the very last bytes alone gives no picture: that is no success.
+  if (s.frames.empty()) return fout(kFoutGeenFrame);
+  s.uitkomst = Uitkomst::Goed;
+  return s;
+}
+
+bool laden(const QString& bestand, ImageArray& beelden, int& laatsteBeeld) {
+  QPointer<ImageBox> eerste = beelden.at(0);
+  if (!eerste) return false;
+  QPointer<QWidget> venster = eerste->window();
+  const QString pad = paths::fromData(bestand);
+  if (bestand.isEmpty() || !QFileInfo(pad).isFile()) {
+    melden(venster, QStringLiteral("File ") + bestand + QStringLiteral(" not found"));
+    return false;
+  }
+  beelden.unloadAllButFirst();
+
+  QFile f(pad);
+  QByteArray bytes;
+  if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+  if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+    melden(venster, QStringLiteral("Error No. %1 when reading file").arg(kFoutLezen));
+    return false;
+  }
+  f.close();
+
+  Snede snede = snijden(bytes);
+  bytes.clear();
+  if (snede.uitkomst == Uitkomst::GeenGif) {
+    melden(venster, QStringLiteral("This file is not a *.gif file"));
+    return false;
+  }
+  int foutNummer = snede.uitkomst == Uitkomst::Fout ? snede.foutNummer : 0;
+  for (size_t k = 0; k < snede.frames.size(); ++k) {
+    const Frame& frame = snede.frames[k];
+    ImageBox* element = eerste;
+    if (k > 0) {
+      element = beelden.load();
+      element->move(eerste->x() + frame.links, eerste->y() + frame.boven);
+    }
+    element->setTag(QString::number(frame.vertraging));
+    const Picture beeld = Picture::fromData(frame.bestand);
+    if (beeld.isNull()) {
+      foutNummer = kFoutBeeld;
+      break;
+    }
+    element->setPicture(beeld);
+    // Keeps the window painted while a long animation loads; no input gets in.
+    platform::letPaintAndTimersRun();
+    if (!eerste || !venster) return false;  // the window went away: the array is gone too
+  }
+  if (foutNummer != 0) {
+    melden(venster, QStringLiteral("Error No. %1 when reading file").arg(foutNummer));
+    return false;
+  }
+  laatsteBeeld = beelden.count() - 1;
+  return true;
+}
+
+}  // namespace animgif

@@ -1,0 +1,44 @@
+#include "shell/Einde.h"
+
+#include <QLabel>
+
+#include "platform/ImageBox.h"
+#include "platform/Paths.h"
+#include "platform/Twips.h"
+#include "platform/VbTimer.h"
+#include "shell/Programma.h"
+
+namespace shell {
+
+Einde::Einde(Programma& programma)
+    : Venster(QStringLiteral("frmEinde"), QStringLiteral("  KWISPEL-BOL"), true) {
+  imgEinde_ = new ImageBox(this, QStringLiteral("imgEinde"));
+  imgEinde_->setStretch(true);
+  tw::place(imgEinde_, 3000, 120, 5415, 5535);
+
+  const QColor donkerblauw(0, 0, 0xC0);
+  const QFont groot = tw::font(QStringLiteral("Arial"), 20.25, true);
+  label(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), 3960, 5760, 1815, 495,
+        donkerblauw, groot);
+  lblNaam_ = label(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), 5880, 5760, 0, 0,
+                   QColor(0xFF, 0, 0), groot, Qt::AlignCenter);
+  label(this, QStringLiteral("Label1"),
+        QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
+                       "Bedankt voor je moeite en ...          tot een volgende keer !"),
+        3960, 6360, 4815, 1455, donkerblauw, tw::font(QStringLiteral("Arial"), 15.75, true));
+
+  timer_ = new VbTimer(this, 3500, true);
+  timer_->setObjectName(QStringLiteral("Timer1"));
+  connect(timer_, &VbTimer::Timer, this, [&programma] { programma.eindeVerlopen(); });
+}
+
+void Einde::laden() {
+  imgEinde_->setPicture(Picture::load(paths::underProgram(QStringLiteral("Beeld/barbeque.gif"))));
+}
+
+void Einde::setNaam(const QString& naam) {
+  lblNaam_->setText(naam);
+  lblNaam_->adjustSize();
+}
+
+}  // namespace shell

@@ -1,0 +1,70 @@
+#include "shell/Intro.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QScreen>
+
+#include "platform/ImageBox.h"
+#include "platform/Twips.h"
+#include "platform/VbTimer.h"
+#include "shell/Programma.h"
+#include "shell/Venster.h"
+
+namespace shell {
+
+Intro::Intro(Programma& programma) {
+  setObjectName(QStringLiteral("frmIntro"));
+  // A small fixed dialog without caption that stays out of the taskbar.
+  setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+  setWindowIcon(QIcon(QStringLiteral(":/kwispelbol.ico")));
+  setAutoFillBackground(true);
+  kleur(this, QPalette::Window, kGrijs);
+  setFixedSize(tw::px(7935), tw::px(5385));
+
+  auto* frame = new QFrame(this);
+  frame->setObjectName(QStringLiteral("FrameIntro"));
+  tw::place(frame, 240, 120, 7440, 5010);
+
+  auto* logo = new ImageBox(frame, QStringLiteral("imgLmuavo"));
+  logo->setStretch(true);
+  tw::place(logo, 120, 240, 3255, 2175);
+  logo->setPicture(Picture::load(QStringLiteral(":/logo.gif")));
+
+  const QColor rood(0xFF, 0, 0), blauw(0, 0, 0xFF);
+  const QFont titel = tw::font(QStringLiteral("Arial"), 32.25, true);
+  label(frame, QStringLiteral("Label1"), QStringLiteral("Kwispel"), 4080, 240, 0, 0, rood, titel,
+        Qt::AlignCenter);
+  label(frame, QStringLiteral("Label3"), QStringLiteral("Bol"), 4560, 960, 0, 0, rood, titel,
+        Qt::AlignCenter);
+  label(frame, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"), 4800, 2160, 0, 0, blauw,
+        tw::font(QStringLiteral("Arial"), 12, true), Qt::AlignCenter);
+  label(frame, QStringLiteral("lblIntro3"),
+        QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO LUMAVO\" VOOR MEER "
+                       "UITLEG."),
+        600, 3480, 5055, 615, blauw, tw::font(QStringLiteral("Arial"), 9.75, true),
+        Qt::AlignHCenter | Qt::AlignTop);
+  label(frame, QStringLiteral("lblWimpel"),
+        QStringLiteral("Met dank aan : alle kinderen, ouders en leerkrachten die KwispelBol "
+                       "uitprobeerden en ons met hun tips hielpen."),
+        480, 4200, 6495, 615, rood, tw::font(QStringLiteral("Arial"), 9.75, true));
+
+  auto* timer = new VbTimer(this, 3000, true);
+  timer->setObjectName(QStringLiteral("Timer1"));
+  connect(timer, &VbTimer::Timer, this, [&programma, timer] {
+    timer->setEnabled(false);
+    programma.introKlaar();
+  });
+}
+
+void Intro::toon() {
+  if (QScreen* s = QGuiApplication::primaryScreen())
+    move(s->availableGeometry().center() - rect().center());
+  show();
+}
+
+void Intro::closeEvent(QCloseEvent* e) { e->ignore(); }
+
+}  // namespace shell

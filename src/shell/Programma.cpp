@@ -1,0 +1,162 @@
+#include "shell/Programma.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "exercises/Registry.h"
+#include "platform/MessageBox.h"
+#include "platform/VbTimer.h"
+#include "shell/AnimGif.h"
+#include "shell/Einde.h"
+#include "shell/Gebruik.h"
+#include "shell/Geluid.h"
+#include "shell/Intro.h"
+#include "shell/Menu.h"
+#include "shell/Score.h"
+
+namespace shell {
+namespace {
+void weg(QWidget* w) {
+  if (!w) return;
+  w->hide();
+  w->deleteLater();
+}
+}  // namespace
+
+Programma::Programma() = default;
+
+Programma::~Programma() {
+  for (const QPointer<QWidget>& w : andere_) delete w.data();
+  delete intro_.data();
+  delete menu_.data();
+  delete score_.data();
+  delete einde_.data();
+}
+
+void Programma::starten() {
+  intro_ = new Intro(*this);
+  intro_->toon();
+}
+
+QWidget* Programma::intro() const { return intro_; }
+QWidget* Programma::menu() const { return menu_; }
+QWidget* Programma::score() const { return score_; }
+QWidget* Programma::einde() const { return einde_; }
+
+void Programma::introKlaar() {
+  if (!menu_) {
+    menu_ = new Menu(*this);
+    menu_->laden();
+  }
+  menu_->toon();
+  weg(intro_);
+}
+
+void Programma::MuziekAanUit() {
+  if (menu_) menu_->MuziekAanUit();
+}
+
+QByteArray Programma::GeluidLaden(const QString& naam) { return geluid::GeluidLaden(naam); }
+
+bool Programma::AnimGifLaden(const QString& bestand, ImageArray& beelden) {
+  return animgif::laden(bestand, beelden, laatsteBeeld_);
+}
+
+Score& Programma::scoreVenster() {
+  if (!score_) {
+    score_ = new Score(*this);
+    score_->laden();
+  }
+  return *score_;
+}
+
+void Programma::scoreSchrijven(const QString& slot, const QString& tekst) {
+  scoreVenster().schrijven(slot, tekst);
+}
+
+void Programma::toonVenster(const QString& naam) {
+  if (naam == QLatin1String("frmMenu")) {
+    if (menu_) menu_->toon();
+    return;
+  }
+  vensterOpenen(naam);
+}
+
+QWidget* Programma::vensterOpenen(const QString& naam) {
+  QWidget* w = exercises::create(naam, *this);
+  if (!w) return nullptr;
+  andere_.removeAll(nullptr);
+  andere_.append(w);
+  w->showMaximized();
+  return w;
+}
+
+void Programma::gebruikOpenen() {
+  auto* g = new Gebruik(*this);
+  andere_.removeAll(nullptr);
+  andere_.append(g);
+  g->toon();
+  if (menu_) menu_->hide();
+}
+
+void Programma::afsluiten(const QString& naam) {
+  if (!einde_) {
+    einde_ = new Einde(*this);
+    einde_->laden();
+  }
+  einde_->setNaam(naam.isEmpty() ? QStringLiteral("vriendje") : naam);
+
+  // The end window's countdown runs meanwhile, but never ends the program while
+  // the question is open.
+  vraagOpen_ = true;
+  verlopenTijdensVraag_ = false;
+  const platform::MsgAnswer antwoord =
+      platform::msgBox(menu_, QStringLiteral("RESULTATEN"), QStringLiteral("Wil je de scores zien ?"),
+                       platform::MsgIcon::None, platform::MsgButtons::YesNo);
+  vraagOpen_ = false;
+
+  if (antwoord == platform::MsgAnswer::Yes) {
+    einde_->Timer1().setEnabled(false);
+    verlopenTijdensVraag_ = false;
+    scoreVenster().toon();
+  } else {
+    einde_->toon();
+  }
+  weg(menu_);
+  if (verlopenTijdensVraag_) {
+    // Its 3500 ms ran out while the child was answering: nothing of it remains.
+    QTimer::singleShot(0, this, &Programma::beeindigen);
+  }
+}
+
+void Programma::scoreSluiten() {
+  if (!einde_) einde_ = new Einde(*this), einde_->laden();
+  einde_->Timer1().setEnabled(true);
+  einde_->toon();
+  weg(score_);
+}
+
+void Programma::eindeVerlopen() {
+  if (vraagOpen_) {
+    verlopenTijdensVraag_ = true;
+    return;
+  }
+  beeindigen();
+}
+
+void Programma::beeindigen() {
+  if (beeindigd_) return;
+  beeindigd_ = true;
+  if (einde_) einde_->Timer1().setEnabled(false);
+  for (const QPointer<QWidget>& w : andere_) weg(w);
+  weg(intro_);
+  weg(menu_);
+  weg(score_);
+  weg(einde_);
+  if (afsluiter_)
+    afsluiter_();
+  else
+    QCoreApplication::quit();
+}
+
+}  // namespace shell

@@ -1,0 +1,90 @@
+#include "shell/Venster.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/Twips.h"
+
+namespace shell {
+
+Venster::Venster(const QString& naam, const QString& titel, bool verloop) {
+  setObjectName(naam);
+  setWindowTitle(titel);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setAutoFillBackground(true);
+  kleur(this, QPalette::Window, kGrijs);
+  if (verloop) verloop_ = verloopBeeld();
+  resize(tw::px(12420), tw::px(8295));
+}
+
+void Venster::toon() {
+  // Without a window manager (Xvfb) maximising alone would leave the design size.
+  if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+  showMaximized();
+}
+
+void Venster::paintEvent(QPaintEvent*) {
+  if (verloop_.isNull()) return;
+  QPainter p(this);
+  verloop_.draw(p, QRect(QPoint(0, 0), verloop_.size()));
+}
+
+void Venster::closeEvent(QCloseEvent* e) { e->ignore(); }
+
+void kleur(QWidget* w, int role, const QColor& c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::ColorRole(role), c);
+  w->setPalette(pal);
+}
+
+QLabel* label(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,
+              int width, int height, const QColor& c, const QFont& font, Qt::Alignment align) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(naam);
+  l->setTextFormat(Qt::PlainText);
+  l->setFont(font);
+  l->setAlignment(align);
+  kleur(l, QPalette::WindowText, c);
+  l->setText(tekst);
+  if (width > 0) {
+    l->setWordWrap(true);
+    tw::place(l, left, top, width, height);
+  } else {
+    tw::move(l, left, top);
+    l->adjustSize();
+  }
+  return l;
+}
+
+QLineEdit* tekstvak(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,
+                    int width, int height, const QColor& grond, const QColor& letter,
+                    const QFont& font) {
+  auto* t = new QLineEdit(parent);
+  t->setObjectName(naam);
+  t->setFont(font);
+  kleur(t, QPalette::Base, grond);
+  kleur(t, QPalette::Text, letter);
+  t->setText(tekst);
+  tw::place(t, left, top, width, height);
+  return t;
+}
+
+QPushButton* knop(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,
+                  int width, int height, const QFont& font) {
+  auto* b = new QPushButton(tekst, parent);
+  b->setObjectName(naam);
+  b->setFont(font);
+  tw::place(b, left, top, width, height);
+  return b;
+}
+
+const Picture& verloopBeeld() {
+  static const Picture p = Picture::load(QStringLiteral(":/verloop.gif"));
+  return p;
+}
+
+}  // namespace shell

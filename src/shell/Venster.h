@@ -1,0 +1,53 @@
+#pragma once
+// What the program's own full-screen windows share: the light grey ground,
+// optionally the gradient at the top-left corner, no close box, and a window
+// manager's close that is ignored (the program ends only through its end window).
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+#include "platform/Picture.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace shell {
+
+inline const QColor kGrijs{0xE0, 0xE0, 0xE0};
+inline const QColor kLichtgeel{0xFF, 0xFF, 0xC0};
+
+class Venster : public QWidget {
+ public:
+  Venster(const QString& naam, const QString& titel, bool verloop);
+  // Shows the window maximised.
+  void toon();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  Picture verloop_;
+};
+
+// Sets one colour role of a widget's palette.
+void kleur(QWidget* w, int role, const QColor& c);
+
+// A transparent plain-text label at a twips place; width 0 sizes it to its text.
+QLabel* label(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,
+              int width, int height, const QColor& kleur, const QFont& font,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+
+// A one-line text box with its colours and font.
+QLineEdit* tekstvak(QWidget* parent, const QString& naam, const QString& tekst, int left,
+                    int top, int width, int height, const QColor& grond, const QColor& letter,
+                    const QFont& font);
+
+QPushButton* knop(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,
+                  int width, int height, const QFont& font);
+
+// The gradient behind the full-screen windows, loaded once.
+const Picture& verloopBeeld();
+
+}  // namespace shell

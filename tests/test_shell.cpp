@@ -1,0 +1,450 @@
+// The application shell's windows: start-up, menu, music, close flow,
+// scoreboard, end window and the usage agreement.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Fakes.h"
+#include "exercises/Registry.h"
+#include "platform/ImageBox.h"
+#include "platform/Paths.h"
+#include "platform/VbTimer.h"
+#include "shell/Gebruik.h"
+#include "shell/Menu.h"
+#include "shell/Programma.h"
+
+using platform::MediaPlayer;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using shell::Programma;
+
+namespace {
+
+// Lets deferred deletes (unloaded windows) and queued calls happen.
+void verwerk() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <typename T = QWidget>
+T* kind(QWidget* venster, const char* naam) {
+  return venster ? venster->findChild<T*>(QString::fromLatin1(naam)) : nullptr;
+}
+
+VbTimer* timer(QWidget* venster, const char* naam) {
+  return venster ? venster->findChild<VbTimer*>(QString::fromLatin1(naam)) : nullptr;
+}
+
+void klik(QWidget* w) {
+  QVERIFY(w);
+  QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// A program folder without pictures or sounds: every picture stays empty.
+struct LegeMap {
+  LegeMap() { paths::setProgramFolder(dir.path()); }
+  ~LegeMap() { paths::setProgramFolder({}); }
+  QTemporaryDir dir;
+};
+
+// A running program up to its menu, with fakes for boxes and music.
+struct Programmaatje {
+  Programmaatje() {
+    p.setAfsluiter([this] { ++beeindigd; });
+    p.starten();
+    timer(p.intro(), "Timer1")->tick();
+    verwerk();
+  }
+  QWidget* menu() const { return p.menu(); }
+  FakeMediaPlayer* speler() const { return spelers.last(MediaPlayer::Kind::Music); }
+
+  LegeMap map;
+  FakeMessageBoxes dozen;
+  FakeMediaPlayers spelers;
+  Programma p;
+  int beeindigd = 0;
+};
+
+}  // namespace
+
+class TestShell : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void startupShowsIntroThenMenu();
+  void walkThroughCloseFlow_data();
+  void walkThroughCloseFlow();
+  void countdownWaitsForTheScoresQuestion_data();
+  void countdownWaitsForTheScoresQuestion();
+  void endWindowShowsTheName_data();
+  void endWindowShowsTheName();
+  void slotWritesCreateAHiddenScoreboard();
+  void enterOnScoreboardCloses();
+  void marqueeSlidesAndReturns();
+  void balloonBlinks();
+  void hintsFollowThePointer();
+  void infoMessage();
+  void launchersWithoutExerciseDoNothing();
+  void startTuneAndSwitch();
+  void switchIgnoresOtherStates();
+  void musicPanel();
+  void agreementWindow();
+};
+
+void TestShell::startupShowsIntroThenMenu() {
+  LegeMap map;
+  FakeMediaPlayers spelers;
+  Programma p;
+  p.starten();
+  QVERIFY(p.intro() && p.intro()->isVisible());
+  QCOMPARE(p.intro()->objectName(), QStringLiteral("frmIntro"));
+  QVERIFY(!p.menu());
+  VbTimer* t = timer(p.intro(), "Timer1");
+  QVERIFY(t);
+  QCOMPARE(t->interval(), 3000);
+  QVERIFY(t->isEnabled());
+  t->tick();
+  verwerk();
+  QVERIFY(!p.intro());
+  QVERIFY(p.menu() && p.menu()->isVisible());
+  QCOMPARE(p.menu()->windowTitle(), QStringLiteral("  KWISPEL-BOL - HET MENU"));
+  // The menu's picture is missing here: it stays empty and the menu works.
+  QVERIFY(kind<ImageBox>(p.menu(), "imgMenu")->picture().isNull());
+}
+
+void TestShell::walkThroughCloseFlow_data() {
+  QTest::addColumn<bool>("scores");
+  QTest::newRow("yes") << true;
+  QTest::newRow("no") << false;
+}
+
+void TestShell::walkThroughCloseFlow() {
+  QFETCH(bool, scores);
+  Programmaatje prog;
+  QVERIFY(prog.menu());
+  QTest::keyClicks(kind(prog.menu(), "txtNaam"), QStringLiteral("Sam"));
+  prog.dozen.answers = {scores ? MsgAnswer::Yes : MsgAnswer::No};
+  klik(kind(prog.menu(), "imgSluiten"));
+  QCOMPARE(prog.dozen.count(), 1);
+  const ShownBox& vraag = prog.dozen.last();
+  QCOMPARE(vraag.title, QStringLiteral("RESULTATEN"));
+  QCOMPARE(vraag.text, QStringLiteral("Wil je de scores zien ?"));
+  QCOMPARE(vraag.icon, MsgIcon::None);
+  QCOMPARE(vraag.buttons, MsgButtons::YesNo);
+  verwerk();
+  QVERIFY(!prog.p.menu());
+  QVERIFY(!prog.speler());  // the music went with the menu
+  QVERIFY(prog.p.einde());
+  QCOMPARE(kind<QLabel>(prog.p.einde(), "lblNaam")->text(), QStringLiteral("Sam"));
+  VbTimer* eind = timer(prog.p.einde(), "Timer1");
+  QCOMPARE(eind->interval(), 3500);
+
+  if (scores) {
+    QWidget* score = prog.p.score();
+    QVERIFY(score && score->isVisible());
+    QVERIFY(!prog.p.einde()->isVisible());
+    QVERIFY(!eind->isEnabled());
+    for (int i = 1; i <= 23; ++i)
+      QCOMPARE(score->findChild<QLineEdit*>(QStringLiteral("txt%1").arg(i))->text(), QStringLiteral("-"));
+    QVERIFY(!score->findChild<QLineEdit*>(QStringLiteral("txt24")));
+    klik(kind(score, "cmdSluiten"));
+    verwerk();
+    QVERIFY(!prog.p.score());
+    QVERIFY(eind->isEnabled());
+  }
+  QVERIFY(prog.p.einde()->isVisible());
+  QCOMPARE(prog.beeindigd, 0);
+  eind->tick();
+  QCOMPARE(prog.beeindigd, 1);
+}
+
+void TestShell::countdownWaitsForTheScoresQuestion_data() {
+  QTest::addColumn<bool>("scores");
+  QTest::newRow("yes") << true;
+  QTest::newRow("no") << false;
+}
+
+void TestShell::countdownWaitsForTheScoresQuestion() {
+  QFETCH(bool, scores);
+  Programmaatje prog;
+  int tijdensVraag = -1;
+  prog.dozen.onShow = [&](const ShownBox&) {
+    timer(prog.p.einde(), "Timer1")->tick();  // the 3500 ms run out while the child thinks
+    tijdensVraag = prog.beeindigd;
+  };
+  prog.dozen.answers = {scores ? MsgAnswer::Yes : MsgAnswer::No};
+  klik(kind(prog.menu(), "imgSluiten"));
+  QCOMPARE(tijdensVraag, 0);
+  verwerk();
+  if (scores) {
+    // The scoreboard stays as long as the child wants.
+    QCOMPARE(prog.beeindigd, 0);
+    QVERIFY(prog.p.score()->isVisible());
+  } else {
+    // Nothing of the 3500 ms remains.
+    QCOMPARE(prog.beeindigd, 1);
+  }
+}
+
+void TestShell::endWindowShowsTheName_data() {
+  QTest::addColumn<QString>("naam");
+  QTest::addColumn<QString>("getoond");
+  QTest::newRow("empty") << QString() << QStringLiteral("vriendje");
+  QTest::newRow("spaces") << QStringLiteral("   ") << QStringLiteral("   ");
+  QTest::newRow("markup") << QStringLiteral("<b>Jo</b>") << QStringLiteral("<b>Jo</b>");
+}
+
+void TestShell::endWindowShowsTheName() {
+  QFETCH(QString, naam);
+  QFETCH(QString, getoond);
+  Programmaatje prog;
+  kind<QLineEdit>(prog.menu(), "txtNaam")->setText(naam);
+  prog.dozen.answers = {MsgAnswer::No};
+  klik(kind(prog.menu(), "imgSluiten"));
+  auto* lbl = kind<QLabel>(prog.p.einde(), "lblNaam");
+  QCOMPARE(lbl->text(), getoond);
+  QCOMPARE(lbl->textFormat(), Qt::PlainText);
+  QCOMPARE(kind<QLabel>(prog.p.einde(), "Label2")->text(), QStringLiteral("Bedankt,"));
+}
+
+void TestShell::slotWritesCreateAHiddenScoreboard() {
+  Programmaatje prog;
+  QVERIFY(!prog.p.score());
+  ShellServices& shell = prog.p;
+  shell.scoreSchrijven(QStringLiteral("txt19"), QStringLiteral("12"));
+  QWidget* score = prog.p.score();
+  QVERIFY(score);
+  QVERIFY(!score->isVisible());
+  QVERIFY(kind<ImageBox>(score, "imgMenu2")->picture().isNull());  // no boertje.gif here
+  shell.scoreSchrijven(QStringLiteral("txt19"), QStringLiteral("-"));
+  shell.scoreSchrijven(QStringLiteral("txt23"), QStringLiteral("7"));
+  shell.scoreSchrijven(QStringLiteral("txt99"), QStringLiteral("7"));
+  QCOMPARE(prog.p.score(), score);
+  QCOMPARE(kind<QLineEdit>(score, "txt19")->text(), QStringLiteral("-"));
+  QCOMPARE(kind<QLineEdit>(score, "txt23")->text(), QStringLiteral("7"));
+  QCOMPARE(kind<QLineEdit>(score, "txt1")->text(), QStringLiteral("-"));
+  // Leaving the menu for the scoreboard shows that same window.
+  klik(kind(prog.menu(), "imgSluiten"));
+  QCOMPARE(prog.p.score(), score);
+  QVERIFY(score->isVisible());
+}
+
+void TestShell::enterOnScoreboardCloses() {
+  Programmaatje prog;
+  klik(kind(prog.menu(), "imgSluiten"));
+  verwerk();
+  QWidget* score = prog.p.score();
+  QVERIFY(score && score->isVisible());
+  QWidget* slot = kind(score, "txt5");
+  slot->setFocus();
+  QTest::keyClick(slot, Qt::Key_Return);
+  verwerk();
+  QVERIFY(!prog.p.score());
+  QVERIFY(prog.p.einde()->isVisible());
+}
+
+void TestShell::marqueeSlidesAndReturns() {
+  Programmaatje prog;
+  VbTimer* t = timer(prog.menu(), "tmrTitel");
+  QCOMPARE(t->interval(), 500);
+  for (int i = 0; i < 16; ++i) t->tick();
+  QCOMPARE(prog.menu()->windowTitle(), QString(18, ' ') + QStringLiteral("KWISPEL-BOL - HET MENU"));
+  for (int i = 0; i < 16; ++i) t->tick();
+  QCOMPARE(prog.menu()->windowTitle(), QStringLiteral("  KWISPEL-BOL - HET MENU"));
+  // It goes on while the menu is hidden.
+  prog.menu()->hide();
+  t->tick();
+  QCOMPARE(prog.menu()->windowTitle(), QStringLiteral("   KWISPEL-BOL - HET MENU"));
+}
+
+void TestShell::balloonBlinks() {
+  Programmaatje prog;
+  QWidget* geel = kind(prog.menu(), "imgInfo1");
+  QWidget* rood = kind(prog.menu(), "imgInfo2");
+  QVERIFY(!geel->isVisible());
+  QVERIFY(rood->isVisible());
+  timer(prog.menu(), "tmrInfo")->tick();
+  QVERIFY(geel->isVisible());
+  QVERIFY(!rood->isVisible());
+  QCOMPARE(geel->geometry(), rood->geometry());
+}
+
+void TestShell::hintsFollowThePointer() {
+  Programmaatje prog;
+  QWidget* menu = prog.menu();
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  auto* info = kind<QLabel>(menu, "lblInfo");
+  const QColor navy(0, 0, 0x80), rood(0xFF, 0, 0);
+  auto over = [](QWidget* w) { QTest::mouseMove(w, w->rect().center()); };
+  QCOMPARE(info->text(), shell::Menu::standaardHint());
+
+  over(kind(menu, "lblOefening3"));
+  QCOMPARE(info->text(), QStringLiteral("Luister even aandachtig en tik dan het woord in het gele vakje."));
+  QCOMPARE(info->palette().color(QPalette::WindowText), rood);
+  // Other controls leave the last hint, also labels that ignore the mouse.
+  for (const char* naam : {"txtNaam", "imgSluiten", "Label1", "Label4", "Shape1", "lblInfo"}) {
+    over(kind(menu, naam));
+    QCOMPARE(info->text(), shell::Menu::hint(3));
+  }
+  over(kind(menu, "imgMenu"));
+  QCOMPARE(info->text(), shell::Menu::standaardHint());
+  QCOMPARE(info->palette().color(QPalette::WindowText), navy);
+
+  over(kind(menu, "lblOefening8"));
+  QCOMPARE(info->text(), QStringLiteral("Lees de omschrijving en tik dan het juiste woord in."));
+  // The bare window, outside the menu picture.
+  QTest::mouseMove(menu, QPoint(menu->width() - 5, menu->height() - 5));
+  QCOMPARE(info->text(), shell::Menu::standaardHint());
+}
+
+void TestShell::infoMessage() {
+  Programmaatje prog;
+  klik(kind(prog.menu(), "imgInfo2"));
+  QCOMPARE(prog.dozen.count(), 1);
+  QCOMPARE(prog.dozen.last().title, QStringLiteral("BELANGRIJKE INFORMATIE"));
+  QCOMPARE(prog.dozen.last().icon, MsgIcon::Information);
+  QCOMPARE(prog.dozen.last().buttons, MsgButtons::Ok);
+  const QStringList regels = prog.dozen.last().text.split(QStringLiteral("\r\n"));
+  QCOMPARE(regels.size(), 7);
+  QCOMPARE(regels[0], QStringLiteral("In elke oefening vind je een 'HELP'-knop (beeldje met een boek)"));
+  QVERIFY(regels[2].isEmpty() && regels[5].isEmpty());
+  QCOMPARE(regels[6], QStringLiteral("Veel succes !"));
+}
+
+void TestShell::launchersWithoutExerciseDoNothing() {
+  Programmaatje prog;
+  for (int i = 1; i <= 8; ++i) {
+    const QString naam = QStringLiteral("frmKwispelBol%1A").arg(i);
+    if (exercises::windowNames().contains(naam)) continue;
+    klik(prog.menu()->findChild<QWidget*>(QStringLiteral("lblOefening%1").arg(i)));
+    QVERIFY(prog.menu()->isVisible());
+  }
+  prog.p.toonVenster(QStringLiteral("frmBestaatNiet"));
+  QVERIFY(prog.menu()->isVisible());
+}
+
+void TestShell::startTuneAndSwitch() {
+  Programmaatje prog;
+  FakeMediaPlayer* speler = prog.speler();
+  QVERIFY(speler);
+  QVERIFY(speler->repeat);
+  const QString start = paths::underCurrent(QStringLiteral("Geluid/pipeswed.mid"));
+  QCOMPARE(speler->calls, (QStringList{"FileName=" + start, "Play", "Stop", "Play"}));
+  // The exercise windows' switch, with the menu hidden behind them.
+  prog.menu()->hide();
+  prog.p.MuziekAanUit();
+  QCOMPARE(speler->state, MediaPlayer::kStopped);
+  prog.p.toonVenster(QStringLiteral("frmMenu"));
+  QVERIFY(prog.menu()->isVisible());
+  QCOMPARE(speler->state, MediaPlayer::kStopped);
+  klik(kind(prog.menu(), "imgMuziek"));
+  QCOMPARE(speler->state, MediaPlayer::kPlaying);
+  QCOMPARE(speler->file, start);
+}
+
+void TestShell::switchIgnoresOtherStates() {
+  Programmaatje prog;
+  FakeMediaPlayer* speler = prog.speler();
+  speler->calls.clear();
+  speler->state = MediaPlayer::kPaused;
+  prog.p.MuziekAanUit();
+  klik(kind(prog.menu(), "imgMuziek"));
+  QVERIFY(speler->calls.isEmpty());
+}
+
+void TestShell::musicPanel() {
+  Programmaatje prog;
+  QWidget* menu = prog.menu();
+  FakeMediaPlayer* speler = prog.speler();
+  auto* paneel = kind<QGroupBox>(menu, "fraMuziek");
+  QWidget* noten = kind(menu, "imgMuziek2");
+  QVERIFY(!paneel->isVisible());
+  QCOMPARE(paneel->title(), QStringLiteral(" Kies de muziek :"));
+
+  // "O.K." without a choice plays tune 1, also when the music was off.
+  prog.p.MuziekAanUit();
+  klik(noten);
+  QVERIFY(paneel->isVisible());
+  QVERIFY(!noten->isEnabled());
+  speler->calls.clear();
+  klik(kind(paneel, "cmdMuziekKeuze"));
+  QVERIFY(!paneel->isVisible());
+  QVERIFY(noten->isEnabled());
+  const QString wilucome = paths::underCurrent(QStringLiteral("Geluid/wilucome.mid"));
+  QCOMPARE(speler->calls, (QStringList{"Stop", "FileName=" + wilucome, "Play"}));
+
+  // The tune table: option, caption, file; choosing plays nothing yet.
+  const struct {
+    const char* optie;
+    const char* tekst;
+    const char* bestand;
+  } tabel[] = {{"Option1", "Iers deuntje 1", "wilucome.mid"}, {"Option2", "kleine symfonie", "ballet.mid"},
+               {"Option3", "Iers deuntje 3", "highreel.mid"}, {"Option4", "piano-muziek", "furelise2.mid"},
+               {"Option5", "even dansen ?", "duits.mid"},     {"Option6", "regendansje", "singingrain.mid"},
+               {"Option7", "Iers deuntje 2", "pipeswed.mid"}};
+  for (const auto& rij : tabel) {
+    klik(noten);
+    auto* optie = kind<QRadioButton>(paneel, rij.optie);
+    QCOMPARE(optie->text(), QString::fromUtf8(rij.tekst));
+    speler->calls.clear();
+    klik(optie);
+    QVERIFY(optie->isChecked());
+    QVERIFY(speler->calls.isEmpty());
+    klik(kind(paneel, "cmdMuziekKeuze"));
+    QCOMPARE(speler->file, paths::underCurrent(QStringLiteral("Geluid/") + rij.bestand));
+    QCOMPARE(speler->state, MediaPlayer::kPlaying);
+  }
+  // Panel order from the top: 5, 1, 2, 7, 4, 3, 6.
+  QStringList volgorde;
+  for (int i = 1; i <= 7; ++i) volgorde << QStringLiteral("Option%1").arg(i);
+  std::sort(volgorde.begin(), volgorde.end(), [paneel](const QString& a, const QString& b) {
+    return paneel->findChild<QWidget*>(a)->y() < paneel->findChild<QWidget*>(b)->y();
+  });
+  QCOMPARE(volgorde, (QStringList{"Option5", "Option1", "Option2", "Option7", "Option4", "Option3", "Option6"}));
+
+  // A number outside 1 to 7 keeps the tune set last.
+  kind<QLineEdit>(menu, "txtMuziek")->setText(QStringLiteral("9"));
+  klik(noten);
+  klik(kind(paneel, "cmdMuziekKeuze"));
+  QCOMPARE(speler->file, paths::underCurrent(QStringLiteral("Geluid/pipeswed.mid")));
+}
+
+void TestShell::agreementWindow() {
+  Programmaatje prog;
+  kind<QLineEdit>(prog.menu(), "txtNaam")->setText(QStringLiteral("Noor"));
+  for (int keer = 0; keer < 2; ++keer) {
+    klik(kind(prog.menu(), "imgInfo"));
+    QVERIFY(!prog.menu()->isVisible());
+    QWidget* gebruik = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("frmGebruik") && w->isVisible()) gebruik = w;
+    QVERIFY(gebruik);
+    QCOMPARE(gebruik->windowTitle(), QStringLiteral("   LUMAVO - Uw partner in educatieve software"));
+    auto* tekst = kind<QPlainTextEdit>(gebruik, "Text2");
+    QVERIFY(tekst->isReadOnly());
+    QCOMPARE(tekst->verticalScrollBar()->value(), 0);
+    QTest::keyClicks(tekst, QStringLiteral("xyz"));
+    QCOMPARE(tekst->toPlainText(), QString(shell::Gebruik::overeenkomst()).replace("\r\n", "\n"));
+    tekst->verticalScrollBar()->setValue(tekst->verticalScrollBar()->maximum());
+    klik(kind(gebruik, "cmdSluit"));
+    verwerk();
+    QVERIFY(prog.menu()->isVisible());
+  }
+  QCOMPARE(kind<QLineEdit>(prog.menu(), "txtNaam")->text(), QStringLiteral("Noor"));
+  // The shipped text: Dutch, with its accented letters, about 5,200 characters.
+  const QString tekst = shell::Gebruik::overeenkomst();
+  QVERIFY(tekst.contains(QChar(0xEB)) && tekst.contains(QChar(0xEF)));
+  QVERIFY2(tekst.size() > 4800 && tekst.size() < 5600, qPrintable(QString::number(tekst.size())));
+}
+
+QTEST_MAIN(TestShell)
+#include "test_shell.moc"
