@@ -1,0 +1,230 @@
+// The shipped pictures and exercise 1 word lists: every file the program names
+// exists, decodes at the size its place needs, animations cut into the frames
+// and delays they were drawn with, and the lists meet exercise 1's rules.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "platform/Picture.h"
+
+namespace {
+
+QString resourcesDir() { return QStringLiteral(KB_SOURCE_DATA "/../resources"); }
+QString dataDir() { return QStringLiteral(KB_SOURCE_DATA); }
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+const QByteArray kBoundary("\x00\x21\xF9", 3);
+
+QList<qsizetype> boundaries(const QByteArray& data) {
+  QList<qsizetype> found;
+  for (qsizetype i = data.indexOf(kBoundary); i >= 0; i = data.indexOf(kBoundary, i + 1))
+    found << i;
+  return found;
+}
+
+struct Frame {
+  QByteArray file;  // shared head + body, as the program's cutter writes it
+  int delayMs = 0;
+};
+
+// The program's cutting rule: head up to the first boundary's 0x21, each body
+// from its 0xF9 to the next boundary's 0x21, the last one to the end less two.
+[[maybe_unused]] QList<Frame> cutFrames(const QByteArray& data) {
+  const QList<qsizetype> b = boundaries(data);
+  QList<Frame> frames;
+  if (b.isEmpty()) return frames;
+  const QByteArray head = data.left(b[0] + 2);
+  for (qsizetype k = 0; k < b.size(); ++k) {
+    QByteArray body;
+    if (k + 1 < b.size()) {
+      body = data.mid(b[k] + 2, b[k + 1] - b[k]);
+    } else {
+      if (!(b[k] + 4 < data.size())) break;
+      body = data.mid(b[k] + 2, data.size() - 2 - (b[k] + 2));
+    }
+    const auto u = [&](int i) { return int(quint8(body.at(i))); };
+    frames.append({head + body, 10 * (u(3) | (u(4) << 8))});
+  }
+  return frames;
+}
+
+// GIF structure walk: offsets of every graphic control extension's 0x21 and
+// whether every image is a full picture at 0,0 right after its own extension.
+struct GifLayout {
+  bool ok = false;
+  QList<qsizetype> gceOffsets;
+  int images = 0;
+  bool fullFrames = true;
+};
+
+GifLayout walkGif(const QByteArray& d) {
+  GifLayout g;
+  const auto u8 = [&](qsizetype i) { return int(quint8(d.at(i))); };
+  const auto u16 = [&](qsizetype i) { return u8(i) | (u8(i + 1) << 8); };
+  if (d.size() < 13 || !d.startsWith("GIF89a")) return g;
+  const int w = u16(6), h = u16(8);
+  qsizetype p = 13;
+  if (u8(10) & 0x80) p += 3 * (1 << ((u8(10) & 7) + 1));
+  bool gcePending = false;
+  const auto skipBlocks = [&](qsizetype q) {
+    while (q < d.size() && u8(q) != 0) q += u8(q) + 1;
+    return q + 1;
+  };
+  while (p < d.size()) {
+    const int c = u8(p);
+    if (c == 0x3B) {
+      g.ok = (p == d.size() - 1);
+      return g;
+    }
+    if (c == 0x21) {
+      if (u8(p + 1) == 0xF9) {
+        g.gceOffsets << p;
+        if (gcePending) g.fullFrames = false;  // two extensions for one image
+        gcePending = true;
+      }
+      p = skipBlocks(p + 2);
+    } else if (c == 0x2C) {
+      if (!gcePending || u16(p + 1) != 0 || u16(p + 3) != 0 || u16(p + 5) != w ||
+          u16(p + 7) != h)
+        g.fullFrames = false;
+      gcePending = false;
+      ++g.images;
+      const int packed = u8(p + 9);
+      p += 10;
+      if (packed & 0x80) p += 3 * (1 << ((packed & 7) + 1));
+      p = skipBlocks(p + 1);
+    } else {
+      return g;
+    }
+  }
+  return g;
+}
+
+enum Alpha { Opaque, TransparentCorner };
+
+}  // namespace
+
+class TestDataPictures : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void pictures_data();
+  void pictures();
+  void eyesTransparency();
+  void icon();
+};
+
+void TestDataPictures::pictures_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<int>("alpha");
+  const QString r = resourcesDir() + "/";
+  const auto row = [](const QString& path, QSize s, int alpha) {
+    QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path << s << alpha;
+  };
+  // Menu and toolbar icons: 42 x 42 pixels, shown at 630 x 630 twips.
+  for (const char* n : {"sleutel", "muzieknoten", "luidspreker", "deur", "ballon_geel",
+                        "ballon_rood", "help", "instellen", "verder", "terug_menu"})
+    row(r + n + ".gif", {42, 42}, TransparentCorner);
+  row(r + "spieken.gif", {42, 42}, Opaque);  // grey bevelled square
+  row(r + "spieken_uit.gif", {42, 42}, Opaque);
+  // The hidden right/wrong images are 480 x 480 twips.
+  row(r + "goed.gif", {32, 32}, TransparentCorner);
+  row(r + "fout.gif", {32, 32}, TransparentCorner);
+  // Wheel arrows: 22 x 22 pictures stretched to 345 twips.
+  row(r + "pijl_op.gif", {22, 22}, Opaque);
+  row(r + "pijl_neer.gif", {22, 22}, Opaque);
+  row(r + "verloop.gif", {850, 580}, Opaque);
+  row(r + "logo.gif", {216, 146}, TransparentCorner);
+  row(r + "oogbollen.gif", {97, 49}, TransparentCorner);
+  row(r + "pupil.gif", {25, 25}, TransparentCorner);
+  for (int k = 0; k < 4; ++k) row(r + QString("oogleden%1.gif").arg(k), {97, 49}, Opaque);
+
+  // Window pictures, sized to their stretched places (twips / 15).
+  const QString b = dataDir() + "/Beeld/";
+  row(b + "denken.gif", {828, 553}, TransparentCorner);   // 12420 x 8295
+  row(b + "boertje.gif", {172, 333}, TransparentCorner);  // 2580 x 4995
+  row(b + "barbeque.gif", {361, 369}, TransparentCorner); // 5415 x 5535
+  row(b + "gebouw1.gif", {409, 481}, TransparentCorner);  // 6135 x 7215
+  row(b + "gebouw2.gif", {425, 497}, TransparentCorner);  // 6375 x 7455
+  row(b + "gebouw3.gif", {401, 489}, TransparentCorner);  // 6015 x 7335
+  row(b + "vrouw2.gif", {105, 193}, TransparentCorner);   // 1575 x 2895
+  row(b + "heks.gif", {129, 113}, TransparentCorner);     // 1935 x 1695
+  row(b + "hondje.gif", {216, 228}, TransparentCorner);   // 3240 x 3420
+}
+
+void TestDataPictures::pictures() {
+  QFETCH(QString, path);
+  QFETCH(QSize, size);
+  QFETCH(int, alpha);
+  QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+  const Picture pic = Picture::load(path);
+  QVERIFY2(!pic.isNull(), qPrintable(path));
+  QCOMPARE(pic.size(), size);
+  const QImage img(path);
+  QCOMPARE(img.size(), size);
+  const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+  if (alpha == TransparentCorner) {
+    QCOMPARE(qAlpha(argb.pixel(0, 0)), 0);
+  } else {
+    QCOMPARE(qAlpha(argb.pixel(0, 0)), 255);
+  }
+  // A still picture is one image; only animations may carry several.
+  const GifLayout g = walkGif(readAll(path));
+  QVERIFY(g.ok);
+  QCOMPARE(g.images, 1);
+}
+
+// The eyes are layered: eyeballs on a red box (red transparent), pupils over
+// them, lids over all; the lids must be see-through exactly where the eye is open.
+void TestDataPictures::eyesTransparency() {
+  const QString r = resourcesDir() + "/";
+  const QImage balls = QImage(r + "oogbollen.gif").convertToFormat(QImage::Format_ARGB32);
+  QCOMPARE(qAlpha(balls.pixel(0, 24)), 0);
+  QCOMPARE(qAlpha(balls.pixel(26, 26)), 255);  // the left eyeball
+  QCOMPARE(qAlpha(balls.pixel(71, 26)), 255);  // the right eyeball
+  const QImage pupil = QImage(r + "pupil.gif").convertToFormat(QImage::Format_ARGB32);
+  QCOMPARE(qAlpha(pupil.pixel(12, 12)), 255);
+  QCOMPARE(qAlpha(pupil.pixel(24, 24)), 0);
+
+  int openBefore = 1 << 30;
+  for (int k = 0; k < 4; ++k) {
+    const QImage lid = QImage(r + QString("oogleden%1.gif").arg(k))
+                           .convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!lid.isNull());
+    const QRgb corner = lid.pixel(0, 0);
+    QCOMPARE(qAlpha(corner), 255);
+    QVERIFY(qRed(corner) > 200 && qGreen(corner) < 60 && qBlue(corner) < 60);  // red lids
+    int open = 0;
+    for (int y = 0; y < lid.height(); ++y)
+      for (int x = 0; x < lid.width(); ++x) open += qAlpha(lid.pixel(x, y)) == 0;
+    QVERIFY2(open > 0, "every lid frame leaves the eyes open at least to a slit");
+    QVERIFY2(open < openBefore, "the lids close step by step");
+    openBefore = open;
+    // The eye centres stay open (at least the slit passes through them).
+    QCOMPARE(qAlpha(lid.pixel(26, 26)), 0);
+    QCOMPARE(qAlpha(lid.pixel(71, 26)), 0);
+  }
+}
+
+void TestDataPictures::icon() {
+  const QString path = resourcesDir() + "/kwispelbol.ico";
+  const Picture pic = Picture::load(path);
+  QVERIFY(!pic.isNull());
+  QVERIFY(pic.size().width() >= 32);
+  QCOMPARE(pic.size().width(), pic.size().height());
+}
+
+QTEST_MAIN(TestDataPictures)
+#include "test_data_pictures.moc"

@@ -1,0 +1,28 @@
+#!/usr/bin/python3
+"""Regenerates every picture, the exercise 1 word lists and question pictures.
+
+Run from anywhere with Debian's python3 (python3-pil, python3-numpy and
+fonts-noto-color-emoji installed):  /usr/bin/python3 tools/pictures/make_all.py
+The output is deterministic; it is committed under resources/ and data/.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+import beeld  # noqa: E402
+import resources  # noqa: E402
+
+
+def main():
+    made = {}
+    for mod in (resources, beeld):
+        made.update(mod.make(ROOT))
+    for name in sorted(made):
+        print("%-22s %7d bytes" % (name, len(made[name])))
+
+
+if __name__ == "__main__":
+    main()
