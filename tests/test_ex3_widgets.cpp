@@ -100,7 +100,8 @@ void TestEx3Widgets::blinkCycle() {
     ogen.tmrOgen2()->tick();
     QCOMPARE(ogen.ogenBeeld(), beeld[i]);
     QCOMPARE(ogen.tmrOgen2()->interval(), wacht[i]);
-    QCOMPARE(ogen.imgOgen()->picture().toImage(), Picture::fromImage(lid[beeld[i]]).toImage());
+    QCOMPARE(ogen.imgOgen()->picture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             lid[beeld[i]].convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(ogen.imgOgen()->picture().isNull(), lid[beeld[i]].isNull());
   }
 }
