@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "exercises/ex2/Ex2Window.h"
+
 namespace exercises {
 namespace {
 using Creator = std::function<QWidget*(const QString& name, ShellServices& shell)>;
@@ -15,6 +17,8 @@ struct Entry {
 // One line per exercise: the window names it serves and how to make one.
 const std::vector<Entry>& entries() {
   static const std::vector<Entry> table = {
+      {ex2::windowNames(),
+       [](const QString& n, ShellServices& s) { return frame::make<ex2::Ex2Window>(*ex2::variant(n), s); }},
   };
   return table;
 }
