@@ -5,6 +5,7 @@
 
 #include "exercises/ex1/SyllableWheels.h"
 #include "exercises/ex2/Ex2Window.h"
+#include "exercises/ex3/Dictee.h"
 
 namespace exercises {
 namespace {
@@ -22,6 +23,8 @@ const std::vector<Entry>& entries() {
        [](const QString& n, ShellServices& s) { return frame::make<ex1::Window>(n, s); }},
       {ex2::windowNames(),
        [](const QString& n, ShellServices& s) { return frame::make<ex2::Ex2Window>(*ex2::variant(n), s); }},
+      {ex3::windowNames(),
+       [](const QString& n, ShellServices& s) { return frame::make<ex3::DicteeWindow>(*ex3::variant(n), s); }},
   };
   return table;
 }

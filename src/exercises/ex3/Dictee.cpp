@@ -1,0 +1,200 @@
+#include "exercises/ex3/Dictee.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "exercises/ex3/Ogen.h"
+#include "exercises/ex3/SpiekPaar.h"
+#include "platform/ImageBox.h"
+#include "platform/MediaPlayer.h"
+#include "platform/Twips.h"
+
+namespace ex3 {
+namespace {
+
+// Where the frame's controls stand in the dictation windows.
+const std::vector<frame::Place> kPlaatsen = {
+    {"lblTijd3", 360, 3600},   {"lblTijd", 2280, 3480},  {"lblTijd2", 2880, 3600},
+    {"imgControle", 2160, 4920}, {"fraInstellen", 360, 5160}, {"fraInstellen3", 360, 6120},
+    {"lbl1", 1320, 6240},      {"lblScore", 1440, 6600}, {"lbl2", 2040, 6600},
+    {"lblMaxScore", 3000, 6600},
+};
+
+frame::Features features(const QString& naam, int lijst, int tijd, frame::Peek peek,
+                         frame::PauseStack verder, bool laatste, const QString& slot,
+                         const QString& volgende, frame::PictureSpot img1) {
+  frame::Features f;
+  f.windowName = naam;
+  f.timeLimit = tijd;
+  f.questions = 20;
+  f.peek = peek;
+  f.pauseStack = verder;
+  f.buttonSpot = {1560, 4080};
+  f.last = laatste;
+  f.slot = slot;
+  f.nextWindow = volgende;
+  f.lists = {3, lijst, true};
+  f.fieldsPerLine = 2;
+  f.pictures = {std::move(img1)};
+  f.places = kPlaatsen;
+  f.soundGoed = "goed.wav";
+  f.soundFout = "fout.wav";
+  return f;
+}
+
+using frame::PauseStack;
+using frame::Peek;
+
+const std::vector<Variant>& varianten() {
+  static const std::vector<Variant> tabel = {
+      {features("frmKwispelBol3A", 1, 7, Peek::Pair, PauseStack::UnderStarten, false, "txt7",
+                "frmKwispelBol3B", {"img1", "kind1.wmf", 4200, 960, 7815, 7215}),
+       0, true},
+      {features("frmKwispelBol3B", 2, 8, Peek::Pair, PauseStack::Bottom, false, "txt8",
+                "frmKwispelBol3C", {"img1", "kind2.wmf", 5040, 840, 7095, 7335}),
+       1, true},
+      {features("frmKwispelBol3C", 3, 10, Peek::None, PauseStack::Bottom, true, "txt9",
+                "frmMenu", {"img1", "kind3.wmf", 4560, 720, 7575, 7455}),
+       2, false},
+  };
+  return tabel;
+}
+
+QLabel* revealLabel(QLabel* l, const QColor& kleur) {
+  l->setFont(tw::font("Arial", 15.75, true));
+  l->setStyleSheet("background: transparent; color: " + tw::colorCss(kleur) + ";");
+  l->setTextFormat(Qt::PlainText);
+  l->hide();
+  return l;
+}
+
+}  // namespace
+
+const Variant* variant(const QString& windowName) {
+  for (const Variant& v : varianten())
+    if (v.features.windowName == windowName) return &v;
+  return nullptr;
+}
+
+QStringList windowNames() {
+  QStringList names;
+  for (const Variant& v : varianten()) names << v.features.windowName;
+  return names;
+}
+
+DicteeWindow::DicteeWindow(const Variant& v, ShellServices& shell)
+    : ExerciseWindow(v.features, shell), variant_(v) {
+  auto plaats = [](QWidget* w, int left, int top, int width, int height) {
+    tw::place(w, left, top, width, height);
+    return w;
+  };
+  plaats(makeInstruction("Label2", "We zoeken achtereenvolgens 20 willekeurige woorden.", 360, 120),
+         360, 120, 11895, 495);
+  plaats(makeInstruction("Label1",
+                         "Je hoort een woord . Tik dit woord (met kleine letters) in het GELE vakje.",
+                         360, 600),
+         360, 600, 11415, 495);
+  plaats(makeInstruction("Label3", "Klik daarna op de knop 'Juist ?'.", 360, 1080), 360, 1080,
+         5055, 495);
+
+  // The lids close over the pupils.
+  ogen_ = new Ogen(this, Ogen::Stapeling::OogledenVoor);
+  tw::place(ogen_, 1800, 1680, 1455, 735);
+
+  txtAntwoord_ = new QLineEdit(this);
+  txtAntwoord_->setObjectName("txtAntwoord");
+  tw::place(txtAntwoord_, 1080, 2640, 3015, 615);
+  txtAntwoord_->setAlignment(Qt::AlignCenter);
+  txtAntwoord_->setFont(tw::font("Arial", 21.75, true));
+  txtAntwoord_->setStyleSheet("QLineEdit { background: #FFFFC0; color: #000080; }");
+
+  lblAntwoord2_ = revealLabel(makeLabel("lblAntwoord2", "Het woord was :", 360, 5640, 2535, 495),
+                              tw::hex("#0000C0"));
+  lblAntwoord_ = revealLabel(makeLabel("lblAntwoord", "", 2880, 5640, 2175, 495),
+                             tw::hex("#C00000"));
+  txtWoordA2_ = makeHiddenText("txtWoordA2", "");
+
+  if (variant_.spiekPaar && imgSpieken) {
+    spiekPaar_ = new SpiekPaar(imgSpieken);
+    connect(spiekPaar_, &SpiekPaar::Click, this, [this] {
+      if (frame::val(txtStart->text()) == 1) SpeelWoord();
+    });
+  }
+
+  mediaPlayer2_ = platform::createMediaPlayer(platform::MediaPlayer::Kind::Words);
+  if (mediaPlayer2_) mediaPlayer2_->setObjectName("MediaPlayer2");
+}
+
+DicteeWindow::~DicteeWindow() = default;
+
+void DicteeWindow::SpeelWoord() {
+  if (!mediaPlayer2_) return;
+  ex3::SpeelWoord(*mediaPlayer2_, gesprokenWoorden(variant_.woorden), niveau(), lijnNummer());
+}
+
+void DicteeWindow::Form_Load() {
+  ogen_->initialiseer();
+  ExerciseWindow::Form_Load();
+  txtAntwoord_->clear();
+}
+
+void DicteeWindow::cmdStarten_Click() {
+  cmdControle->setEnabled(true);
+  cmdControle->show();
+  cmdStarten->setEnabled(false);
+  cmdStarten->hide();
+  txtStart->setText("1");
+  LijstKiezen();
+  TijdTonen();
+  TijdHerstarten();
+  SpeelWoord();
+  if (OpgaveLezen()) spiekenAanBijGemakkelijk();
+}
+
+void DicteeWindow::cmdVolgende_Click() {
+  imgControle->hide();
+  nextLineStep();
+  txtAntwoord_->clear();
+  txtAntwoord_->setFocus();
+  lblAntwoord_->hide();
+  lblAntwoord2_->hide();
+  TijdTonen();
+  TijdHerstarten();
+  SpeelWoord();
+  if (OpgaveLezen()) spiekenAanBijGemakkelijk();
+}
+
+void DicteeWindow::imgSpieken_Click() {
+  if (spiekPaar_) spiekPaar_->klik();
+}
+
+void DicteeWindow::storeFields(const QStringList& velden) { txtWoordA2_->setText(velden.value(1)); }
+
+bool DicteeWindow::judge() { return txtAntwoord_->text() == txtWoordA2_->text(); }
+
+// Also the time-out's reveal.
+void DicteeWindow::reveal(bool juist) {
+  if (!juist) toonWoord();
+}
+
+void DicteeWindow::levelChosen() {
+  if (!spiekPaar_) return;
+  if (opt1->isChecked())
+    spiekPaar_->SpiekenAan();
+  else
+    spiekPaar_->SpiekenUit();
+}
+
+void DicteeWindow::toonWoord() {
+  lblAntwoord_->setText(txtWoordA2_->text());
+  lblAntwoord_->show();
+  lblAntwoord2_->show();
+}
+
+void DicteeWindow::spiekenAanBijGemakkelijk() {
+  if (spiekPaar_ && opt1->isChecked()) spiekPaar_->SpiekenAan();
+}
+
+}  // namespace ex3

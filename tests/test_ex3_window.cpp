@@ -1,0 +1,397 @@
+// The dictation windows 3A, 3B and 3C, driven through their controls.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "Fakes.h"
+#include "exercises/Registry.h"
+#include "exercises/ex3/GesprokenWoorden.h"
+#include "exercises/ex3/Ogen.h"
+#include "platform/ImageBox.h"
+#include "platform/Twips.h"
+#include "platform/VbTimer.h"
+
+using platform::MediaPlayer;
+
+namespace {
+
+// Start line Int(15 r + 2) = line.
+double drawFor(int line) { return (line - 2 + 0.5) / 15.0; }
+
+// A current directory with the six dictation lists: line k holds entry k.
+class Lists {
+ public:
+  Lists() {
+    old_ = QDir::currentPath();
+    QDir(dir_.path()).mkpath("Data");
+    for (int v = 0; v < 3; ++v)
+      for (int n = 1; n <= 2; ++n) {
+        QFile f(dir_.path() + QString("/Data/woorden3%1%2.txt").arg(v + 1).arg(n == 1 ? 'A' : 'B'));
+        if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write a fixture list");
+        for (int k = 1; k <= 20; ++k)
+          f.write(QString("-|%1|\r\n").arg(ex3::woordVoor(ex3::gesprokenWoorden(v), n, k)).toLatin1());
+      }
+    QDir::setCurrent(dir_.path());
+  }
+  ~Lists() { QDir::setCurrent(old_); }
+  QString path() const { return QDir::currentPath(); }
+  QString mp3(const QString& woord) const { return path() + "/Geluid/" + woord + ".mp3"; }
+
+ private:
+  QTemporaryDir dir_;
+  QString old_;
+};
+
+struct Fixture {
+  Lists lists;
+  FakeShell shell;
+  FakeSound sound;
+  FakeMediaPlayers players;
+  FakeMessageBoxes boxes;
+  FakeRandom random;
+  FakeScreen screen{{1024, 768}, {0, 0}};
+  std::unique_ptr<QWidget> w;
+
+  explicit Fixture(const QString& name = "frmKwispelBol3A") { open(name); }
+  void open(const QString& name) {
+    w.reset(exercises::create(name, shell));
+    if (!w) qFatal("no window");
+    w->show();
+  }
+  template <typename T = QWidget>
+  T* c(const char* name) const {
+    T* x = w->findChild<T*>(name);
+    if (!x) qFatal("no control %s", name);
+    return x;
+  }
+  void click(const char* name) const { QTest::mouseClick(c(name), Qt::LeftButton); }
+  void button(const char* name) const { c<QPushButton>(name)->click(); }
+  FakeMediaPlayer* words() const { return players.last(MediaPlayer::Kind::Words); }
+  QLineEdit* antwoord() const { return c<QLineEdit>("txtAntwoord"); }
+  bool shows(const char* name) const { return c(name)->isVisible(); }
+  QString text(const char* name) const { return c<QLabel>(name)->text(); }
+  void starten(int line) {
+    random.values.push_back(drawFor(line));
+    button("cmdStarten");
+  }
+  void kiesNiveau(int niveau, int line) {
+    click("imgInstellen");
+    random.values.push_back(drawFor(line));
+    c<QRadioButton>(niveau == 1 ? "opt1" : "opt2")->click();
+    button("cmdInstellen");
+  }
+  // Types into the box and judges with "Juist ?".
+  void juist(const QString& typed) {
+    antwoord()->setText(typed);
+    button("cmdControle");
+  }
+};
+
+}  // namespace
+
+class TestEx3Window : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void variants_data();
+  void variants();
+  void exactComparison_data();
+  void exactComparison();
+  void enterJudgesOnlyWhileJuistShows();
+  void timeOutRevealsWithoutSound();
+  void wordsFollowTheLines();
+  void levelTwoStartsAtItsLine();
+  void pairThroughTheRun();
+  void replayBeforeStartenPlaysNothing();
+  void revealLingersIntoTheNextRun();
+  void chain();
+  void badListGoesBackToStarten();
+  void eyesAreInitialisedAndBlink();
+};
+
+void TestEx3Window::variants_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<int>("limit");
+  QTest::addColumn<bool>("pair");
+  QTest::addColumn<int>("instellen");
+  QTest::addColumn<int>("verder");
+  QTest::addColumn<int>("band");
+  QTest::newRow("3A") << "frmKwispelBol3A" << "  KWISPEL-BOL   3  A" << 7 << true << 2640 << 3360 << 3735;
+  QTest::newRow("3B") << "frmKwispelBol3B" << "  KWISPEL-BOL   3  B" << 8 << true << 2640 << 3360 << 3735;
+  QTest::newRow("3C") << "frmKwispelBol3C" << "  KWISPEL-BOL   3  C" << 10 << false << 1920 << 2640 << 3015;
+}
+
+void TestEx3Window::variants() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  QFETCH(int, limit);
+  QFETCH(bool, pair);
+  QFETCH(int, instellen);
+  QFETCH(int, verder);
+  QFETCH(int, band);
+  Fixture f(name);
+  QCOMPARE(f.w->objectName(), name);
+  QCOMPARE(f.w->windowTitle(), caption);
+  QCOMPARE(f.text("lblTijd"), QString::number(limit));
+  QCOMPARE(f.c<QCheckBox>("chkTijd")->text(), QString("%1 seconden").arg(limit));
+  QCOMPARE(f.shell.loadedSounds, QStringList({"goed.wav", "fout.wav"}));
+  QCOMPARE(tw::left(f.c("imgInstellen")), instellen);
+  QCOMPARE(tw::left(f.c("imgVerder")), verder);
+  QCOMPARE(tw::width(f.c("shp1")), band);
+  QCOMPARE(f.w->findChild<QWidget*>("imgSpieken2") != nullptr, pair);
+  if (pair) {
+    QVERIFY(f.shows("imgSpieken2"));
+    QVERIFY(!f.shows("imgSpieken"));
+  } else {
+    QVERIFY(!f.w->findChild<QWidget*>("imgSpieken") || !f.shows("imgSpieken"));
+  }
+  QLineEdit* a = f.antwoord();
+  QCOMPARE(a->geometry(), tw::rect(1080, 2640, 3015, 615));
+  QCOMPARE(a->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+  QVERIFY(a->text().isEmpty());
+  QCOMPARE(f.c("Picture1")->geometry(), tw::rect(1800, 1680, 1455, 735));
+  QVERIFY(!f.shows("lblAntwoord") && !f.shows("lblAntwoord2"));
+  QCOMPARE(f.text("lblAntwoord2"), QString("Het woord was :"));
+  QCOMPARE(f.c<QLabel>("lblAntwoord")->textFormat(), Qt::PlainText);
+  QVERIFY(f.shows("cmdStarten"));
+}
+
+void TestEx3Window::exactComparison_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("right");
+  QTest::newRow("right") << "lamp" << true;
+  QTest::newRow("capital") << "Lamp" << false;
+  QTest::newRow("trailing blank") << "lamp " << false;
+  QTest::newRow("empty") << "" << false;
+}
+
+void TestEx3Window::exactComparison() {
+  QFETCH(QString, typed);
+  QFETCH(bool, right);
+  Fixture f;
+  // Line 1 of 3A at level 1 is "lamp": reach it from line 16.
+  f.starten(16);
+  for (int line = 16; line <= 20; ++line) {
+    f.juist("x");
+    f.button("cmdVolgende");
+  }
+  f.sound.played.clear();
+  f.juist(typed);
+  QCOMPARE(f.text("lblMaxScore"), QString("6"));
+  QCOMPARE(f.text("lblScore"), QString(right ? "1" : "0"));
+  QCOMPARE(f.sound.played, QList<QByteArray>({right ? "WAV:goed.wav" : "WAV:fout.wav"}));
+  QVERIFY(f.shows("imgControle"));
+  QCOMPARE(f.c<ImageBox>("imgControle")->picture().toImage(),
+           f.c<ImageBox>(right ? "imgGoed" : "imgFout")->picture().toImage());
+  QCOMPARE(f.shows("lblAntwoord"), !right);
+  QCOMPARE(f.shows("lblAntwoord2"), !right);
+  if (!right) QCOMPARE(f.text("lblAntwoord"), QString("lamp"));
+  QVERIFY(!f.shows("cmdControle"));
+  QVERIFY(f.shows("cmdVolgende"));
+  QCOMPARE(f.antwoord()->text(), typed);  // stays until "Volgende"
+  f.button("cmdVolgende");
+  QVERIFY(f.antwoord()->text().isEmpty());
+  QVERIFY(!f.shows("lblAntwoord") && !f.shows("imgControle"));
+}
+
+void TestEx3Window::enterJudgesOnlyWhileJuistShows() {
+  Fixture f;
+  f.antwoord()->setText("muts");  // typed before "Starten": stays for the first question
+  f.starten(2);
+  QCOMPARE(f.antwoord()->text(), QString("muts"));
+  f.antwoord()->setFocus();
+  QTest::keyClick(f.antwoord(), Qt::Key_Return);
+  QCOMPARE(f.text("lblScore"), QString("1"));
+  QCOMPARE(f.text("lblMaxScore"), QString("1"));
+  QTest::keyClick(f.antwoord(), Qt::Key_Enter);
+  QCOMPARE(f.text("lblMaxScore"), QString("1"));
+  QCOMPARE(f.sound.played.size(), 1);
+}
+
+void TestEx3Window::timeOutRevealsWithoutSound() {
+  Fixture f("frmKwispelBol3B");
+  f.starten(7);
+  auto* tijd = f.w->findChild<VbTimer*>("tmrTijd");
+  QVERIFY(tijd && tijd->isEnabled());
+  f.antwoord()->setText("zwart");  // a time-out does not judge what was typed
+  for (int i = 0; i < 8; ++i) tijd->tick();
+  QCOMPARE(f.text("lblTijd"), QString("0"));
+  QCOMPARE(f.text("lblMaxScore"), QString("1"));
+  QCOMPARE(f.text("lblScore"), QString("0"));
+  QVERIFY(f.sound.played.isEmpty());
+  QVERIFY(f.shows("lblAntwoord") && f.shows("lblAntwoord2"));
+  QCOMPARE(f.text("lblAntwoord"), QString("zwart"));
+  QCOMPARE(f.c<ImageBox>("imgControle")->picture().toImage(),
+           f.c<ImageBox>("imgFout")->picture().toImage());
+  QVERIFY(!tijd->isEnabled());
+  QVERIFY(!f.shows("cmdControle") && f.shows("cmdVolgende"));
+  f.button("cmdVolgende");
+  QCOMPARE(f.text("lblTijd"), QString("8"));
+}
+
+void TestEx3Window::wordsFollowTheLines() {
+  Fixture f("frmKwispelBol3B");
+  FakeMediaPlayer* p = f.words();
+  QVERIFY(p);
+  QVERIFY(p->calls.isEmpty());
+  f.starten(7);
+  QCOMPARE(p->calls, QStringList({"FileName=" + f.lists.mp3("zwart"), "Play"}));
+  f.juist("zwart");
+  p->calls.clear();
+  f.button("cmdVolgende");
+  QCOMPARE(p->calls, QStringList({"FileName=" + f.lists.mp3("brood"), "Play"}));
+  // With the countdown off the word is still spoken.
+  f.click("imgInstellen");
+  f.c<QCheckBox>("chkTijd")->click();
+  f.button("cmdInstellen");
+  p->calls.clear();
+  f.starten(16);
+  QCOMPARE(p->calls, QStringList({"FileName=" + f.lists.mp3("schip"), "Play"}));
+}
+
+void TestEx3Window::levelTwoStartsAtItsLine() {
+  Fixture f;
+  f.kiesNiveau(2, 9);
+  FakeMediaPlayer* p = f.words();
+  f.starten(16);
+  QCOMPARE(p->fileName(), f.lists.mp3("haan"));
+  for (int line = 16; line < 20; ++line) {
+    f.juist("?");
+    f.button("cmdVolgende");
+  }
+  QCOMPARE(p->fileName(), f.lists.mp3("boer"));
+  f.juist("boer");
+  QCOMPARE(f.text("lblScore"), QString("1"));
+  f.button("cmdVolgende");
+  QCOMPARE(p->fileName(), f.lists.mp3("soep"));
+  // The hard level never offers the peek.
+  QVERIFY(f.shows("imgSpieken2") && !f.shows("imgSpieken"));
+}
+
+void TestEx3Window::pairThroughTheRun() {
+  Fixture f;
+  FakeMediaPlayer* p = f.words();
+  auto active = [&] { return f.shows("imgSpieken") && !f.shows("imgSpieken2"); };
+  QVERIFY(!active());                     // loaded: spent, although easy
+  f.click("imgInstellen");
+  f.random.values.push_back(drawFor(3));
+  f.c<QRadioButton>("opt2")->click();
+  QVERIFY(!active());
+  f.random.values.push_back(drawFor(4));
+  f.c<QRadioButton>("opt1")->click();
+  QVERIFY(active());                      // at once, no question on screen
+  f.button("cmdInstellen");
+  QVERIFY(active());                      // "Sluiten" leaves it
+  f.starten(5);
+  QVERIFY(active());
+  p->calls.clear();
+  f.click("imgSpieken");                  // replay: the same file again
+  QCOMPARE(p->calls, QStringList({"FileName=" + f.lists.mp3("pink"), "Play"}));
+  QVERIFY(!active());
+  QVERIFY(!f.c("imgSpieken")->isEnabled());
+  f.click("imgSpieken2");                 // spent: nothing
+  QCOMPARE(p->calls.size(), 2);
+  f.juist("pink");
+  QVERIFY(!active());
+  f.button("cmdVolgende");
+  QVERIFY(active());                      // one help per question
+  QCOMPARE(f.c<ImageBox>("imgSpieken")->geometry(), tw::rect(1920, 7560, 630, 630));
+  QCOMPARE(f.c<ImageBox>("imgSpieken2")->geometry(), tw::rect(1920, 7560, 630, 630));
+}
+
+void TestEx3Window::replayBeforeStartenPlaysNothing() {
+  Fixture f;
+  f.kiesNiveau(1, 6);
+  QVERIFY(f.shows("imgSpieken"));
+  f.click("imgSpieken");
+  QVERIFY(f.shows("imgSpieken2"));
+  QVERIFY(f.words()->calls.isEmpty());
+}
+
+void TestEx3Window::revealLingersIntoTheNextRun() {
+  Fixture f("frmKwispelBol3C");
+  f.starten(2);
+  for (int q = 1; q <= 20; ++q) {
+    // Question q stands on line q % 20 + 1; the last one is answered wrong.
+    f.juist(q == 20 ? "fout!" : ex3::woordVoor(ex3::gesprokenWoorden(2), 1, q % 20 + 1));
+    if (q < 20) f.button("cmdVolgende");
+  }
+  QCOMPARE(f.boxes.count(), 1);
+  QCOMPARE(f.boxes.last().title, QString("EINDE VAN DE OEFENING !"));
+  QCOMPARE(f.boxes.last().text,
+           QString("De 20 woordjes zijn opgebruikt.\r\nKlik op 'Starten' of keer terug naar het Menu."));
+  QCOMPARE(f.text("lblScore"), QString("0"));
+  QCOMPARE(f.text("lblMaxScore"), QString("0"));
+  QVERIFY(f.antwoord()->text().isEmpty());
+  QVERIFY(f.shows("cmdStarten"));
+  QVERIFY(f.shows("lblAntwoord"));
+  f.starten(3);
+  QVERIFY(f.shows("lblAntwoord"));
+  f.juist("zwemles");
+  QCOMPARE(f.text("lblScore"), QString("1"));
+  QVERIFY(f.shows("lblAntwoord"));  // until "Volgende"
+  f.button("cmdVolgende");
+  QVERIFY(!f.shows("lblAntwoord") && !f.shows("lblAntwoord2"));
+}
+
+void TestEx3Window::chain() {
+  const struct {
+    const char* name;
+    const char* slot;
+    const char* next;
+  } chain[] = {{"frmKwispelBol3A", "txt7", "frmKwispelBol3B"},
+               {"frmKwispelBol3B", "txt8", "frmKwispelBol3C"},
+               {"frmKwispelBol3C", "txt9", "frmMenu"}};
+  Fixture f;
+  for (const auto& step : chain) {
+    f.open(step.name);
+    f.starten(2);
+    f.juist(ex3::woordVoor(ex3::gesprokenWoorden(int(&step - chain)), 1, 2));
+    QPointer<QWidget> w = f.w.get();
+    f.click("imgVerder");
+    QCOMPARE(f.shell.slotTexts[step.slot], QString("2"));  // 1 right, countdown on
+    QCOMPARE(f.shell.shownWindows.last(), QString(step.next));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!w) f.w.release();
+  }
+}
+
+void TestEx3Window::badListGoesBackToStarten() {
+  Fixture f;
+  QFile::remove(f.lists.path() + "/Data/woorden31A.txt");
+  f.starten(4);
+  QCOMPARE(f.boxes.count(), 1);
+  QCOMPARE(f.boxes.last().title, QString("Oeps ! Een foutje !"));
+  QVERIFY(f.boxes.last().text.contains("woorden31A.txt"));
+  QVERIFY(f.shows("cmdStarten"));
+  QVERIFY(!f.shows("cmdControle"));
+  QCOMPARE(f.text("lblMaxScore"), QString("0"));
+}
+
+void TestEx3Window::eyesAreInitialisedAndBlink() {
+  Fixture f;
+  auto* ogen = f.w->findChild<Ogen*>("Picture1");
+  QVERIFY(ogen);
+  QCOMPARE(ogen->pupilBereik(), 227.5f);
+  f.screen.cursor = {512, 384};
+  ogen->tmrOgen1()->tick();
+  QCOMPARE(ogen->pupilLeft(0), 206.25);
+  ogen->tmrOgen2()->tick();
+  QCOMPARE(ogen->ogenBeeld(), 1);
+  // A reset (closing the settings) keeps the picture shown.
+  f.click("imgInstellen");
+  f.button("cmdInstellen");
+  QCOMPARE(ogen->ogenBeeld(), 1);
+  QCOMPARE(ogen->ogenStap(), 1);
+}
+
+QTEST_MAIN(TestEx3Window)
+#include "test_ex3_window.moc"
