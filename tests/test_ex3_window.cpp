@@ -124,9 +124,10 @@ void TestEx3Window::variants_data() {
   QTest::addColumn<int>("instellen");
   QTest::addColumn<int>("verder");
   QTest::addColumn<int>("band");
-  QTest::newRow("3A") << "frmKwispelBol3A" << "  KWISPEL-BOL   3  A" << 7 << true << 2640 << 3360 << 3735;
-  QTest::newRow("3B") << "frmKwispelBol3B" << "  KWISPEL-BOL   3  B" << 8 << true << 2640 << 3360 << 3735;
-  QTest::newRow("3C") << "frmKwispelBol3C" << "  KWISPEL-BOL   3  C" << 10 << false << 1920 << 2640 << 3015;
+  QTest::addColumn<bool>("verderUnderStarten");  // else under all three
+  QTest::newRow("3A") << "frmKwispelBol3A" << "  KWISPEL-BOL   3  A" << 7 << true << 2640 << 3360 << 3735 << true;
+  QTest::newRow("3B") << "frmKwispelBol3B" << "  KWISPEL-BOL   3  B" << 8 << true << 2640 << 3360 << 3735 << false;
+  QTest::newRow("3C") << "frmKwispelBol3C" << "  KWISPEL-BOL   3  C" << 10 << false << 1920 << 2640 << 3015 << false;
 }
 
 void TestEx3Window::variants() {
@@ -137,7 +138,12 @@ void TestEx3Window::variants() {
   QFETCH(int, instellen);
   QFETCH(int, verder);
   QFETCH(int, band);
+  QFETCH(bool, verderUnderStarten);
   Fixture f(name);
+  const auto stack = [&](const char* n) { return f.w->children().indexOf(f.c(n)); };
+  QVERIFY(stack("cmdPauze") < stack("cmdStarten"));
+  QCOMPARE(stack("cmdPauze") > stack("cmdControle"), verderUnderStarten);
+  QCOMPARE(stack("cmdPauze") > stack("cmdVolgende"), verderUnderStarten);
   QCOMPARE(f.w->objectName(), name);
   QCOMPARE(f.w->windowTitle(), caption);
   QCOMPARE(f.text("lblTijd"), QString::number(limit));
