@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
+#include "shell/Programma.h"
 
 namespace {
 
@@ -29,6 +30,22 @@ T* child(QWidget* w, const QString& name) {
 QString text(QWidget* w, const QString& label) { return child<QLabel>(w, label)->text(); }
 QString score(QWidget* w) { return text(w, "lblScore") + " op " + text(w, "lblMaxScore"); }
 void click(QWidget* w, const QString& name) { QTest::mouseClick(child(w, name), Qt::LeftButton); }
+QWidget* topLevel(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name && w->isVisible()) return w;
+  return nullptr;
+}
+void processAll() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+// Sets the wheels to the right word.
+void formRightWord(QWidget* w) {
+  for (int k = 1; k <= 3; ++k)
+    child<QLabel>(w, QStringLiteral("lblWoord%1").arg(k))
+        ->setText(child<QLineEdit>(w, QStringLiteral("txtWoordB%1").arg(k))->text());
+}
 QString wheels(QWidget* w) {
   return text(w, "lblWoord1") + "|" + text(w, "lblWoord2") + "|" + text(w, "lblWoord3");
 }
@@ -282,6 +299,65 @@ class TestEx1 : public QObject {
     QCOMPARE(shell.slotTexts["txt1"], QStringLiteral("0"));
     QCOMPARE(shell.slotTexts["txt2"], QStringLiteral("-"));
     QCOMPARE(shell.slotTexts["txt3"], QStringLiteral("2"));
+  }
+
+  // The whole walk through the program: menu, 1A, 1B, 1C, menu, with the scoreboard's slots.
+  void walkThroughTheProgram() {
+    FakeMessageBoxes boxes;
+    FakeMediaPlayers players;
+    FakeRandom random;
+    shell::Programma p;
+    p.setAfsluiter([] {});
+    p.starten();
+    child<VbTimer>(p.intro(), "Timer1")->tick();
+    processAll();
+    QVERIFY(p.menu() && p.menu()->isVisible());
+    click(p.menu(), "lblOefening1");
+    processAll();
+    QPointer<QWidget> a = topLevel("frmKwispelBol1A");
+    QVERIFY(a);
+    QVERIFY(!p.menu()->isVisible());
+    // 1A: a completed run of 20, all right, hard level with countdown: 60.
+    click(a, "imgInstellen");
+    click(a, "opt2");
+    click(a, "cmdInstellen");
+    click(a, "cmdStarten");
+    for (int q = 1; q <= 20; ++q) {
+      formRightWord(a);
+      click(a, "cmdControle");
+      if (q < 20) click(a, "cmdVolgende");
+    }
+    QCOMPARE(score(a), QStringLiteral("0 op 0"));
+    click(a, "imgVerder");
+    processAll();
+    QVERIFY(a.isNull());
+    QPointer<QWidget> b = topLevel("frmKwispelBol1B");
+    QVERIFY(b);
+    // 1B: leaves without a question.
+    click(b, "imgVerder");
+    processAll();
+    QVERIFY(b.isNull());
+    QPointer<QWidget> c = topLevel("frmKwispelBol1C");
+    QVERIFY(c);
+    // 1C: 1 right of 2, easy, without countdown: 1.
+    click(c, "imgInstellen");
+    child<QCheckBox>(c, "chkTijd")->setChecked(false);
+    click(c, "cmdInstellen");
+    click(c, "cmdStarten");
+    formRightWord(c);
+    click(c, "cmdControle");
+    click(c, "cmdVolgende");
+    click(c, "imgO1");
+    click(c, "cmdControle");
+    click(c, "imgVerder");
+    processAll();
+    QVERIFY(c.isNull());
+    QVERIFY(p.menu()->isVisible());
+    QVERIFY(p.score());
+    QCOMPARE(child<QLineEdit>(p.score(), "txt1")->text(), QStringLiteral("60"));
+    QCOMPARE(child<QLineEdit>(p.score(), "txt2")->text(), QStringLiteral("-"));
+    QCOMPARE(child<QLineEdit>(p.score(), "txt3")->text(), QStringLiteral("1"));
+    QCOMPARE(child<QLineEdit>(p.score(), "txt4")->text(), QStringLiteral("-"));
   }
 };
 
