@@ -40,7 +40,7 @@ struct Frame {
 
 // The program's cutting rule: head up to the first boundary's 0x21, each body
 // from its 0xF9 to the next boundary's 0x21, the last one to the end less two.
-[[maybe_unused]] QList<Frame> cutFrames(const QByteArray& data) {
+QList<Frame> cutFrames(const QByteArray& data) {
   const QList<qsizetype> b = boundaries(data);
   QList<Frame> frames;
   if (b.isEmpty()) return frames;
@@ -123,6 +123,8 @@ class TestDataPictures : public QObject {
   void pictures();
   void eyesTransparency();
   void icon();
+  void banknotes_data();
+  void banknotes();
 };
 
 void TestDataPictures::pictures_data() {
@@ -224,6 +226,51 @@ void TestDataPictures::icon() {
   QVERIFY(!pic.isNull());
   QVERIFY(pic.size().width() >= 32);
   QCOMPARE(pic.size().width(), pic.size().height());
+}
+
+void TestDataPictures::banknotes_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QList<int>>("delays");
+  const QList<int> six{400, 120, 120, 120, 120, 120};
+  const QList<int> eight{400, 100, 100, 100, 100, 100, 100, 100};
+  QTest::newRow("5") << "5euro.gif" << six;
+  QTest::newRow("10") << "10euro.gif" << six;
+  QTest::newRow("20") << "20euro.gif" << six;
+  QTest::newRow("50") << "50euro.gif" << eight;
+  QTest::newRow("100") << "100euro.gif" << eight;
+  QTest::newRow("200") << "200euro.gif" << eight;
+}
+
+// The banknotes go through the program's byte cutter, so their bytes must suit
+// it: one graphic control extension per frame, each frame a full picture at
+// 0,0, the boundary sequence nowhere else, the file ending in 00 3B.
+void TestDataPictures::banknotes() {
+  QFETCH(QString, file);
+  QFETCH(QList<int>, delays);
+  const QByteArray data = readAll(dataDir() + "/Beeld2/" + file);
+  QVERIFY2(!data.isEmpty(), qPrintable(file));
+  QVERIFY(data.endsWith(QByteArray("\x00\x3B", 2)));
+
+  const GifLayout g = walkGif(data);
+  QVERIFY(g.ok);
+  QVERIFY(g.fullFrames);
+  QCOMPARE(g.images, int(delays.size()));
+  QList<qsizetype> expected;
+  for (qsizetype at : g.gceOffsets) expected << at - 1;
+  QCOMPARE(boundaries(data), expected);
+
+  const QList<Frame> frames = cutFrames(data);
+  QCOMPARE(frames.size(), delays.size());
+  QImage previous;
+  for (qsizetype k = 0; k < frames.size(); ++k) {
+    QCOMPARE(frames[k].delayMs, delays[k]);
+    const Picture pic = Picture::fromData(frames[k].file);
+    QVERIFY2(!pic.isNull(), qPrintable(QString("frame %1").arg(k + 1)));
+    QCOMPARE(pic.size(), QSize(233, 135));
+    const QImage img = pic.toImage();
+    QVERIFY2(img != previous, "every frame shows the note moved on");
+    previous = img;
+  }
 }
 
 QTEST_MAIN(TestDataPictures)

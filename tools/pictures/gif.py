@@ -145,11 +145,14 @@ def encode(width, height, palette, frames, transparent=None, loop=False):
             return out
         pos = stray[0]
         if pos < len(head):
-            # In the colour table: nudge the colour that holds the sequence.
-            entry = (pos + 1 - 13) // 3
-            r, g, b = pal[entry]
-            pal[entry] = (r, g, b + 1 if b < 255 else b - 1) if (pos + 2 - 13) // 3 == entry \
-                else (r ^ 1, g, b)
+            # In the colour table: nudge the byte 0x21 of the colour that holds it.
+            at = pos + 1 - 13
+            if at < 0 or at >= 3 * size:
+                raise RuntimeError("frame boundary in the screen descriptor")
+            entry, comp = divmod(at, 3)
+            rgb = list(pal[entry])
+            rgb[comp] -= 1
+            pal[entry] = tuple(rgb)
             continue
         # In LZW data: re-encode the frame that holds it with an extra clear.
         for i in range(len(frames)):

@@ -12,13 +12,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
+import banknotes  # noqa: E402
 import beeld  # noqa: E402
 import resources  # noqa: E402
 
 
 def main():
     made = {}
-    for mod in (resources, beeld):
+    for mod in (resources, beeld, banknotes):
         made.update(mod.make(ROOT))
     for name in sorted(made):
         print("%-22s %7d bytes" % (name, len(made[name])))
