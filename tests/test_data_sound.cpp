@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
+#include <vector>
 
 #include "platform/Sound.h"
 
@@ -65,6 +67,112 @@ WavInfo parseWav(const QByteArray& b) {
   return w;
 }
 
+struct MidiInfo {
+  QString error;
+  int format = -1, tracks = 0, notes = 0;
+  double seconds = 0;
+};
+
+// Reads a Standard MIDI File the strict way: header, every track chunk, every event
+// (running status, meta and sysex events), each track closed by its end-of-track event.
+MidiInfo parseMidi(const QByteArray& b) {
+  MidiInfo m;
+  auto u = [&](qsizetype i) { return quint8(b.at(i)); };
+  auto be = [&](qsizetype i, int n) {
+    quint32 v = 0;
+    for (int k = 0; k < n; ++k) v = (v << 8) | u(i + k);
+    return v;
+  };
+  if (b.size() < 14 || !b.startsWith("MThd") || be(4, 4) != 6) {
+    m.error = "no MThd header";
+    return m;
+  }
+  m.format = int(be(8, 2));
+  const int ntrks = int(be(10, 2));
+  const int division = int(be(12, 2));
+  if (m.format > 1 || ntrks < 1 || division <= 0 || division >= 0x8000) {
+    m.error = "unexpected format, track count or division";
+    return m;
+  }
+  std::vector<std::pair<quint64, quint32>> tempos;  // tick, microseconds per quarter
+  quint64 lastTick = 0;
+  qsizetype pos = 14;
+  for (int t = 0; t < ntrks; ++t) {
+    if (pos + 8 > b.size() || b.mid(pos, 4) != "MTrk") {
+      m.error = QString("track %1 missing").arg(t);
+      return m;
+    }
+    const qsizetype end = pos + 8 + be(pos + 4, 4);
+    if (end > b.size()) {
+      m.error = QString("track %1 runs past the end").arg(t);
+      return m;
+    }
+    qsizetype i = pos + 8;
+    quint64 tick = 0;
+    int status = 0;
+    bool ended = false;
+    auto varlen = [&](quint32& v) {
+      v = 0;
+      for (int k = 0; k < 4; ++k) {
+        if (i >= end) return false;
+        const quint8 c = u(i++);
+        v = (v << 7) | (c & 0x7F);
+        if (!(c & 0x80)) return true;
+      }
+      return false;
+    };
+    while (i < end && !ended) {
+      quint32 delta = 0, len = 0;
+      if (!varlen(delta) || i >= end) break;
+      tick += delta;
+      quint8 c = u(i);
+      if (c == 0xFF) {
+        if (i + 2 > end) break;
+        const quint8 type = u(i + 1);
+        i += 2;
+        if (!varlen(len) || i + len > end) break;
+        if (type == 0x51 && len == 3) tempos.emplace_back(tick, be(i, 3));
+        if (type == 0x2F) ended = true;
+        i += len;
+      } else if (c == 0xF0 || c == 0xF7) {
+        ++i;
+        if (!varlen(len) || i + len > end) break;
+        i += len;
+      } else {
+        if (c & 0x80) {
+          status = c;
+          ++i;
+        } else if (!status) {
+          break;  // data byte without a running status
+        }
+        const int kind = status & 0xF0;
+        const int n = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+        if (i + n > end) break;
+        if (kind == 0x90 && u(i + 1) > 0) ++m.notes;
+        i += n;
+      }
+    }
+    if (!ended || i != end) {
+      m.error = QString("track %1 is not well formed").arg(t);
+      return m;
+    }
+    lastTick = std::max(lastTick, tick);
+    pos = end;
+    ++m.tracks;
+  }
+  std::sort(tempos.begin(), tempos.end());
+  quint64 at = 0;
+  quint32 us = 500000;
+  for (const auto& [tick, tempo] : tempos) {
+    if (tick > lastTick) break;
+    m.seconds += double(tick - at) * us / division / 1e6;
+    at = tick;
+    us = tempo;
+  }
+  m.seconds += double(lastTick - at) * us / division / 1e6;
+  return m;
+}
+
 }  // namespace
 
 class TestDataSound : public QObject {
@@ -72,6 +180,8 @@ class TestDataSound : public QObject {
  private Q_SLOTS:
   void soundEffect_data();
   void soundEffect();
+  void musicTune_data();
+  void musicTune();
 };
 
 void TestDataSound::soundEffect_data() {
@@ -122,6 +232,25 @@ void TestDataSound::soundEffect() {
   QVERIFY2(peak < 32000, "clips");
   QVERIFY2(peak > 3000, "is nearly silent");
   QVERIFY2(qAbs(sum / n) < 100, "has a DC offset");
+}
+
+void TestDataSound::musicTune_data() {
+  QTest::addColumn<QString>("name");
+  // The menu's tune table: the seven files the music panel plays.
+  for (const char* name : {"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid", "duits.mid",
+                           "singingrain.mid", "pipeswed.mid"})
+    QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestDataSound::musicTune() {
+  QFETCH(QString, name);
+  const QByteArray bytes = readAll(geluid(name));
+  QVERIFY2(!bytes.isEmpty(), qPrintable(name + " is missing or empty"));
+  const MidiInfo m = parseMidi(bytes);
+  QVERIFY2(m.error.isEmpty(), qPrintable(m.error));
+  QVERIFY(m.tracks >= 2);  // a melody and its accompaniment
+  QVERIFY(m.notes > 100);
+  QVERIFY2(m.seconds >= 30 && m.seconds <= 95, qPrintable(QString::number(m.seconds) + " s"));
 }
 
 QTEST_GUILESS_MAIN(TestDataSound)

@@ -37,7 +37,13 @@ int main(int argc, char** argv) {
         ++failed;
         continue;
       }
-      printf("ok   %s (music, type %d)\n", path, (int)Mix_GetMusicType(m));
+      // Play a moment too: a soundfont problem only shows once the synth runs.
+      int playing = Mix_PlayMusic(m, 1) == 0;
+      SDL_Delay(300);
+      playing = playing && Mix_PlayingMusic();
+      Mix_HaltMusic();
+      printf("%s %s (music, type %d)\n", playing ? "ok  " : "FAIL", path, (int)Mix_GetMusicType(m));
+      if (!playing) ++failed;
       Mix_FreeMusic(m);
     } else {
       Mix_Chunk* c = Mix_LoadWAV(path);
