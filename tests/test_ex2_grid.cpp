@@ -7,6 +7,7 @@
 #include "exercises/ex2/Grid.h"
 #include "platform/Paths.h"
 #include "platform/VbTimer.h"
+#include "shell/AnimGif.h"
 
 using namespace ex2;
 
@@ -24,6 +25,7 @@ class TestEx2Grid : public QObject {
   void banknoteReloadRestarts();
   void banknoteGoneDuringLoad();
   void banknotePaths();
+  void banknoteThroughTheRealCutter();
 };
 
 void TestEx2Grid::layouts_data() {
@@ -189,6 +191,42 @@ void TestEx2Grid::banknotePaths() {
   paths::setProgramFolder("/");
   QCOMPARE(banknotePath("5euro.gif"), QString("/Beeld2/5euro.gif"));
   paths::setProgramFolder({});
+}
+
+namespace {
+// The shell's own cutter behind the fake shell's other points.
+class CutterShell : public FakeShell {
+ public:
+  bool AnimGifLaden(const QString& bestand, ImageArray& beelden) override {
+    gifLoads << bestand;
+    return animgif::laden(bestand, beelden, lastFrame);
+  }
+};
+}  // namespace
+
+void TestEx2Grid::banknoteThroughTheRealCutter() {
+  QWidget window;
+  auto* first = new ImageBox(&window, "imgAnimGif");
+  first->setGeometry(10, 10, 40, 30);
+  first->setStretch(true);
+  ImageArray frames(first);
+  auto* timer = new VbTimer(&window);
+  CutterShell shell;
+  Banknote note(shell, frames, *timer, &window);
+  QVERIFY(note.laden(KB_FIXTURES "/ex2/drie.gif"));  // 100, 200 and 300 ms
+  QCOMPARE(frames.count(), 3);
+  QList<int> intervals{timer->interval()};
+  QList<int> shownFrames;
+  for (int t = 0; t < 3; ++t) {
+    timer->tick();
+    intervals << timer->interval();
+    int visible = 0;
+    for (int i = 0; i < frames.count(); ++i) visible += !frames[i]->isHidden();
+    shownFrames << visible;
+  }
+  QCOMPARE(intervals, (QList<int>{100, 200, 300, 100}));
+  QCOMPARE(shownFrames, (QList<int>{2, 1, 1}));
+  for (int i = 0; i < 3; ++i) QVERIFY(!frames[i]->picture().isNull());
 }
 
 QTEST_MAIN(TestEx2Grid)
