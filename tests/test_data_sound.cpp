@@ -1,11 +1,14 @@
 // The shipped sound content: effects, music, spoken words and the dictation lists.
 #include <QFile>
+#include <QStringList>
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/Sound.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -66,6 +69,34 @@ WavInfo parseWav(const QByteArray& b) {
   if (!haveFmt || !haveData) w.error = "fmt or data chunk missing";
   return w;
 }
+
+// The dictation windows' spoken tables: window and level -> entry k for line k.
+struct SpokenTable {
+  const char* list;  // word list file
+  const char* words[20];
+};
+const SpokenTable kSpoken[] = {
+    {"woorden31A.txt",
+     {"lamp", "muts", "kers", "wolk", "pink", "jurk", "slot", "berg", "hark", "melk", "ring",
+      "stok", "bank", "fles", "kist", "lach", "verf", "bord", "slak", "bril"}},
+    {"woorden31B.txt",
+     {"soep", "riem", "duim", "fout", "twee", "boek", "deur", "kaas", "hoed", "drie", "voet",
+      "raam", "muis", "poot", "vuur", "haan", "duif", "tien", "veer", "boer"}},
+    {"woorden32A.txt",
+     {"nacht", "strik", "merel", "plank", "paars", "asbak", "zwart", "brood", "anker", "speld",
+      "maart", "storm", "paard", "krant", "lente", "schip", "beter", "kring", "markt", "wafel"}},
+    {"woorden32B.txt",
+     {"brief", "vuist", "dorst", "barst", "groen", "fiets", "bruin", "lepel", "ajuin", "helft",
+      "trein", "april", "druif", "clown", "stoel", "friet", "broek", "blauw", "fluit", "straf"}},
+    {"woorden33A.txt",
+     {"tomaat", "citroen", "zwemles", "zondag", "reiger", "ijsbeer", "trommel", "zwaard",
+      "varken", "tijger", "oktober", "gedrag", "schoen", "cirkel", "gitaar", "raampje",
+      "olifant", "schaats", "cactus", "herfst"}},
+    {"woorden33B.txt",
+     {"kapstok", "gordijn", "klimrek", "goudvis", "gedicht", "theepot", "monster", "bergtop",
+      "afstand", "vreugde", "kauwgom", "zakdoek", "bedrijf", "voetbal", "zakgeld", "rijkdom",
+      "gebruik", "tuinpad", "vuilnis", "gesprek"}},
+};
 
 struct MidiInfo {
   QString error;
@@ -182,6 +213,10 @@ class TestDataSound : public QObject {
   void soundEffect();
   void musicTune_data();
   void musicTune();
+  void spokenWords_data();
+  void spokenWords();
+  void wordList_data();
+  void wordList();
 };
 
 void TestDataSound::soundEffect_data() {
@@ -251,6 +286,50 @@ void TestDataSound::musicTune() {
   QVERIFY(m.tracks >= 2);  // a melody and its accompaniment
   QVERIFY(m.notes > 100);
   QVERIFY2(m.seconds >= 30 && m.seconds <= 95, qPrintable(QString::number(m.seconds) + " s"));
+}
+
+void TestDataSound::spokenWords_data() {
+  QTest::addColumn<int>("table");
+  for (int t = 0; t < int(std::size(kSpoken)); ++t) QTest::newRow(kSpoken[t].list) << t;
+}
+
+void TestDataSound::spokenWords() {
+  QFETCH(int, table);
+  for (const char* word : kSpoken[table].words) {
+    const QString name = QString::fromLatin1(word) + ".mp3";
+    const QByteArray bytes = readAll(geluid(name)).left(4);
+    QVERIFY2(bytes.size() == 4, qPrintable(name + " is missing or empty"));
+    // An ID3 tag or straight away an MPEG audio frame (11 sync bits, layer III).
+    const bool id3 = bytes.startsWith("ID3");
+    const bool frame = quint8(bytes[0]) == 0xFF && (quint8(bytes[1]) & 0xE6) == 0xE2;
+    QVERIFY2(id3 || frame, qPrintable(name + " does not start with an MP3 frame"));
+  }
+}
+
+void TestDataSound::wordList_data() { spokenWords_data(); }
+
+void TestDataSound::wordList() {
+  QFETCH(int, table);
+  const SpokenTable& t = kSpoken[table];
+  const QString path = QStringLiteral(KB_SOURCE_DATA "/Data/") + QString::fromLatin1(t.list);
+  const QByteArray bytes = readAll(path);
+  QVERIFY2(!bytes.isEmpty(), qPrintable(path + " is missing or empty"));
+  QVERIFY2(!bytes.startsWith("\xEF\xBB\xBF"), "starts with a UTF-8 byte order mark");
+  for (const char c : bytes)  // bytes that Windows-1252 leaves undefined
+    QVERIFY(!QByteArray("\x81\x8D\x8F\x90\x9D").contains(c));
+
+  platform::TextReader reader;
+  QVERIFY(reader.open(path));
+  int k = 0;
+  while (auto line = reader.readLine()) {
+    QVERIFY2(k < 20, "more than 20 lines");
+    const QStringList fields = line->split(QLatin1Char('|'));
+    QVERIFY2(fields.size() >= 2, qPrintable(QString("line %1 has no field 1").arg(k + 1)));
+    // The window speaks entry k and judges against field 1 of line k: they must agree.
+    QCOMPARE(fields[1], QString::fromLatin1(t.words[k]));
+    ++k;
+  }
+  QCOMPARE(k, 20);
 }
 
 QTEST_GUILESS_MAIN(TestDataSound)
