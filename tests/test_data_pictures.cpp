@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "platform/Picture.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -125,6 +126,9 @@ class TestDataPictures : public QObject {
   void icon();
   void banknotes_data();
   void banknotes();
+  void wordLists_data();
+  void wordLists();
+  void rightWordsAreDutch();
 };
 
 void TestDataPictures::pictures_data() {
@@ -271,6 +275,105 @@ void TestDataPictures::banknotes() {
     QVERIFY2(img != previous, "every frame shows the note moved on");
     previous = img;
   }
+}
+
+namespace {
+const char* const kLists[] = {"11A", "11B", "12A", "12B", "13A", "13B"};
+
+// Windows-1252 leaves these five bytes undefined.
+bool cp1252Defined(const QByteArray& bytes) {
+  for (char ch : bytes) {
+    const int b = quint8(ch);
+    if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) return false;
+  }
+  return true;
+}
+
+// Lines as the program reads them, through its own list reader.
+QStringList listLines(const QString& path) {
+  platform::TextReader reader;
+  QStringList lines;
+  if (!reader.open(path)) return lines;
+  while (auto line = reader.readLine()) lines << *line;
+  reader.close();
+  return lines;
+}
+}  // namespace
+
+void TestDataPictures::wordLists_data() {
+  QTest::addColumn<QString>("list");
+  for (const char* l : kLists) QTest::newRow(l) << QString(l);
+}
+
+// 1A and 1B lines: the question picture, then rows a, b (the word) and c of
+// three parts each; 1C lines have the nine parts only.
+void TestDataPictures::wordLists() {
+  QFETCH(QString, list);
+  const QString path = dataDir() + "/Data/woorden" + list + ".txt";
+  const QByteArray raw = readAll(path);
+  QVERIFY2(!raw.isEmpty(), qPrintable(path));
+  QVERIFY2(!raw.startsWith("\xEF\xBB\xBF"), "no byte-order mark");
+  QVERIFY(cp1252Defined(raw));
+  const bool withPicture = !list.startsWith("13");
+  const int fields = withPicture ? 10 : 9;
+  const int first = withPicture ? 1 : 0;
+
+  const QStringList lines = listLines(path);
+  QCOMPARE(lines.size(), 20);
+  QSet<QString> words;
+  for (int n = 0; n < lines.size(); ++n) {
+    const QString where = QString("%1 line %2").arg(list).arg(n + 1);
+    const QStringList f = lines[n].split('|');
+    QVERIFY2(f.size() == fields, qPrintable(where));
+    for (const QString& part : f) QVERIFY2(!part.isEmpty() && part.trimmed() == part, qPrintable(where));
+    for (int k = 0; k < 3; ++k) {
+      const QSet<QString> wheel{f[first + k], f[first + 3 + k], f[first + 6 + k]};
+      QVERIFY2(wheel.size() == 3, qPrintable(where + ": a wheel offers a part twice"));
+    }
+    const QString word = f[first + 3] + f[first + 4] + f[first + 5];
+    QVERIFY2(!words.contains(word), qPrintable(where + ": " + word + " twice"));
+    words << word;
+    if (!withPicture) continue;
+    QCOMPARE(f[0], QString("Plaatjes\\%1.gif").arg(word));
+    // The picture is loaded relative to the current directory (the data folder).
+    const QString picture = dataDir() + "/Plaatjes/" + word + ".gif";
+    const Picture pic = Picture::load(picture);
+    QVERIFY2(!pic.isNull(), qPrintable(picture));
+    // Drawn at its own size from 360,3960 twips, it must stay within the
+    // placeholder's 3240 x 3420 and above the toolbar at 7440.
+    QVERIFY(pic.size().width() * 15 <= 3240 && pic.size().height() * 15 <= 3420);
+    QVERIFY(3960 + pic.size().height() * 15 <= 7440);
+  }
+}
+
+// Every word the child builds, and every partner word on rows a and c, is
+// known to hunspell's Dutch dictionary.
+void TestDataPictures::rightWordsAreDutch() {
+  const QString hunspell = QStandardPaths::findExecutable("hunspell");
+  QVERIFY2(!hunspell.isEmpty(), "hunspell is needed (see ./test's deps line)");
+  QStringList words;
+  for (const char* l : kLists) {
+    const bool withPicture = QString(l) != "13A" && QString(l) != "13B";
+    for (const QString& line : listLines(dataDir() + "/Data/woorden" + l + ".txt")) {
+      const QStringList f = line.split('|');
+      const int first = withPicture ? 1 : 0;
+      if (f.size() < first + 9) continue;  // reported by wordLists
+      for (int row = 0; row < 3; ++row)
+        words << f[first + 3 * row] + f[first + 3 * row + 1] + f[first + 3 * row + 2];
+    }
+  }
+  QVERIFY(words.size() >= 6 * 20 * 3);
+  QProcess p;
+  p.start(hunspell, {"-d", "nl", "-i", "UTF-8", "-l"});
+  QVERIFY(p.waitForStarted());
+  p.write(words.join('\n').toUtf8() + '\n');
+  p.closeWriteChannel();
+  QVERIFY(p.waitForFinished(60000));
+  QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+  const QString unknown = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+  QVERIFY2(unknown.isEmpty(), qPrintable("not in the Dutch dictionary: " + unknown));
+  QVERIFY2(p.readAllStandardError().isEmpty() || p.exitCode() == 0,
+           "hunspell could not open the nl dictionary");
 }
 
 QTEST_MAIN(TestDataPictures)

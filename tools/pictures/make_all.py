@@ -15,11 +15,12 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 import banknotes  # noqa: E402
 import beeld  # noqa: E402
 import resources  # noqa: E402
+import woorden1  # noqa: E402
 
 
 def main():
     made = {}
-    for mod in (resources, beeld, banknotes):
+    for mod in (resources, beeld, banknotes, woorden1):
         made.update(mod.make(ROOT))
     for name in sorted(made):
         print("%-22s %7d bytes" % (name, len(made[name])))

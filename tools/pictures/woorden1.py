@@ -1,0 +1,149 @@
+"""Exercise 1's word lists (data/Data/woorden1*.txt) and question pictures
+(data/Plaatjes/<woord>.gif).
+
+Every line is one question: row b is the word to build, split in three parts;
+rows a and c are two other words of the same list, chosen so that each of the
+three wheels offers three different parts. 1A and 1B lines start with the
+question picture "Plaatjes\\<woord>.gif"; 1C has no pictures.
+Levels: 1A one-syllable words, 1B and 1C three syllables; B ("moeilijk")
+harder spelling than A (clusters, long vowels, ei/ij, ui, au, ch, double
+letters).
+"""
+import os
+import random
+
+from PIL import Image
+
+import art
+import beeld
+import gif
+from art import emoji, paste
+
+# word: (parts, emoji) for the lists with pictures; parts only for 1C.
+LIJSTEN = {
+    "11A": [
+        ("v|i|s", "\U0001F41F"), ("b|a|l", "\u26BD"), ("k|i|p", "\U0001F414"),
+        ("z|o|n", "\u2600\uFE0F"), ("b|u|s", "\U0001F68C"), ("m|e|s", "\U0001F52A"),
+        ("p|e|n", "\U0001F58A\uFE0F"), ("b|e|d", "\U0001F6CF\uFE0F"), ("b|e|l", "\U0001F514"),
+        ("v|o|s", "\U0001F98A"), ("s|o|k", "\U0001F9E6"), ("j|a|s", "\U0001F9E5"),
+        ("p|e|t", "\U0001F9E2"), ("k|a|t", "\U0001F408"), ("t|a|s", "\U0001F45C"),
+        ("p|a|n", "\U0001F373"), ("r|a|t", "\U0001F400"), ("b|o|t", "\U0001F9B4"),
+        ("p|i|l", "\U0001F48A"), ("r|o|k", "\U0001F457"),
+    ],
+    "11B": [
+        ("h|ui|s", "\U0001F3E0"), ("b|oo|m", "\U0001F333"), ("m|aa|n", "\U0001F319"),
+        ("tr|ei|n", "\U0001F682"), ("f|ie|ts", "\U0001F6B2"), ("sch|aa|p", "\U0001F411"),
+        ("t|aa|rt", "\U0001F382"), ("zw|aa|n", "\U0001F9A2"), ("k|e|rk", "\u26EA"),
+        ("g|ei|t", "\U0001F410"), ("k|oe|k", "\U0001F36A"), ("n|eu|s", "\U0001F443"),
+        ("vl|a|g", "\U0001F6A9"), ("br|i|l", "\U0001F453"), ("sl|a|k", "\U0001F40C"),
+        ("h|o|nd", "\U0001F415"), ("w|o|lk", "\u2601\uFE0F"), ("st|e|r", "\u2B50"),
+        ("br|oo|d", "\U0001F35E"), ("bl|oe|m", "\U0001F338"),
+    ],
+    "12A": [
+        ("ca|me|ra", "\U0001F4F7"), ("pi|a|no", "\U0001F3B9"), ("ko|a|la", "\U0001F428"),
+        ("pa|pri|ka", "\U0001FAD1"), ("go|ril|la", "\U0001F98D"), ("pa|ra|plu", "\u2602\uFE0F"),
+        ("o|li|fant", "\U0001F418"), ("a|na|nas", "\U0001F34D"), ("ra|di|o", "\U0001F4FB"),
+        ("po|li|tie", "\U0001F693"), ("fla|min|go", "\U0001F9A9"), ("ha|ge|dis", "\U0001F98E"),
+        ("oc|to|pus", "\U0001F419"), ("te|le|foon", "\U0001F4DE"), ("com|pu|ter", "\U0001F4BB"),
+        ("li|ni|aal", "\U0001F4CF"), ("ca|deau|tje", "\U0001F381"), ("gi|raf|fe", "\U0001F992"),
+        ("sa|la|de", "\U0001F957"), ("mo|tor|fiets", "\U0001F3CD\uFE0F"),
+    ],
+    "12B": [
+        ("kan|goe|roe", "\U0001F998"), ("kro|ko|dil", "\U0001F40A"),
+        ("pan|nen|koek", "\U0001F95E"), ("kom|kom|mer", "\U0001F952"),
+        ("aard|ap|pel", "\U0001F954"), ("pad|den|stoel", "\U0001F344"),
+        ("zon|ne|bloem", "\U0001F33B"), ("re|gen|boog", "\U0001F308"),
+        ("ham|bur|ger", "\U0001F354"), ("schor|pi|oen", "\U0001F982"),
+        ("bat|te|rij", "\U0001F50B"), ("pa|pe|gaai", "\U0001F99C"),
+        ("ko|kos|noot", "\U0001F965"), ("spa|ghet|ti", "\U0001F35D"),
+        ("bo|ter|ham", "\U0001F96A"), ("broc|co|li", "\U0001F966"),
+        ("man|da|rijn", "\U0001F34A"), ("vracht|wa|gen", "\U0001F69A"),
+        ("to|ve|naar", "\U0001F9D9"), ("kas|tan|je", "\U0001F330"),
+    ],
+    "13A": [
+        ("va|kan|tie", None), ("ka|bou|ter", None), ("ver|jaar|dag", None),
+        ("ko|nijn|tje", None), ("spel|le|tje", None), ("te|ke|ning", None),
+        ("bal|lon|nen", None), ("kin|de|ren", None), ("ba|na|nen", None),
+        ("to|ma|ten", None), ("ap|pel|tje", None), ("boer|de|rij", None),
+        ("mo|len|tje", None), ("voet|bal|len", None), ("schom|me|len", None),
+        ("mu|ziek|je", None), ("vo|gel|tje", None), ("hon|den|hok", None),
+        ("ka|pi|tein", None), ("pi|ra|ten", None),
+    ],
+    "13B": [
+        ("schil|de|rij", None), ("gor|dij|nen", None), ("ont|bij|ten", None),
+        ("za|ter|dag", None), ("don|der|dag", None), ("sep|tem|ber", None),
+        ("no|vem|ber", None), ("de|cem|ber", None), ("ok|to|ber", None),
+        ("ijs|beer|tje", None), ("vleer|mui|zen", None), ("eek|hoorn|tje", None),
+        ("fluit|ke|tel", None), ("dui|zend|poot", None), ("uit|stap|je", None),
+        ("school|reis|je", None), ("ruim|te|schip", None), ("brand|weer|man", None),
+        ("boe|ken|kast", None), ("vrien|din|nen", None),
+    ],
+}
+
+PICTURE = 200          # question pictures: 200 x 200, under the 216 x 228 placeholder
+PICTURE_MATTE = art.gradient_colour(360)
+
+
+def words(lijst):
+    return ["".join(p.split("|")) for p, _ in LIJSTEN[lijst]]
+
+
+def _distinct(*rows):
+    return all(len({r[k] for r in rows}) == 3 for k in range(3))
+
+
+def lines(lijst):
+    """The 20 lines of one list: rows a and c are other words of the list, so
+    each wheel turns through three different parts."""
+    rng = random.Random("kwispelbol-" + lijst)
+    entries = [(p.split("|"), e) for p, e in LIJSTEN[lijst]]
+    uses = {}
+    out = []
+    for parts, _ in entries:
+        others = [q for q, _ in entries if q != parts]
+        pairs = [(a, c) for a in others for c in others
+                 if a != c and _distinct(a, parts, c)]
+        if not pairs:
+            raise ValueError("no partner words for %s" % "".join(parts))
+        # Spread the partners: prefer words used least so far, then chance.
+        rng.shuffle(pairs)
+        pairs.sort(key=lambda ac: uses.get("".join(ac[0]), 0) + uses.get("".join(ac[1]), 0))
+        a, c = pairs[0]
+        for w in (a, c):
+            uses["".join(w)] = uses.get("".join(w), 0) + 1
+        fields = a + parts + c
+        word = "".join(parts)
+        if lijst.startswith(("11", "12")):
+            fields = ["Plaatjes\\%s.gif" % word] + fields
+        out.append("|".join(fields))
+    return out
+
+
+def question_picture(word, em):
+    c = beeld.card(PICTURE, PICTURE)
+    paste(c, emoji(em, fit=(168, 168)), centre=(PICTURE / 2, PICTURE / 2))
+    return c
+
+
+def make(root):
+    made = {}
+    data = os.path.join(root, "data", "Data")
+    plaatjes = os.path.join(root, "data", "Plaatjes")
+    os.makedirs(data, exist_ok=True)
+    os.makedirs(plaatjes, exist_ok=True)
+    for lijst in LIJSTEN:
+        text = "".join(line + "\r\n" for line in lines(lijst))
+        raw = text.encode("cp1252")
+        name = "woorden%s.txt" % lijst
+        with open(os.path.join(data, name), "wb") as fh:
+            fh.write(raw)
+        made[name] = raw
+        for parts, em in LIJSTEN[lijst]:
+            if em is None:
+                continue
+            word = parts.replace("|", "")
+            pic = question_picture(word, em)
+            made["Plaatjes/" + word + ".gif"] = gif.save_still(
+                os.path.join(plaatjes, word + ".gif"), pic, transparent=True,
+                matte=PICTURE_MATTE)
+    return made
