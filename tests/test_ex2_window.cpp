@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
+#include "shell/Programma.h"
 
 using namespace ex2;
 
@@ -135,6 +136,7 @@ class TestEx2Window : public QObject {
   void loadIsSoundWhileBanknoteLoads();
   void chain_data();
   void chain();
+  void walkThroughTheProgram();
 };
 
 void TestEx2Window::firstDisplay_data() {
@@ -457,6 +459,91 @@ void TestEx2Window::chain() {
   QCOMPARE(r.shell.shownWindows, QStringList{next});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(r.w.isNull());
+}
+
+namespace {
+QPointer<Ex2Window> topLevel(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name && w->isVisible()) return qobject_cast<Ex2Window*>(w);
+  return nullptr;
+}
+void processAll() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+void click(QWidget* w, const char* name) { QTest::mouseClick(w->findChild<QWidget*>(name), Qt::LeftButton); }
+// Clicks the tiles of the word in hand in the order of the word.
+void spell(Ex2Window* w) {
+  for (int n = 1; n <= kLetters; ++n) QTest::mouseClick(w->tile(n, w->schikking()), Qt::LeftButton);
+}
+bool banknoteMoving(Ex2Window* w) {
+  auto* t = w->findChild<VbTimer*>("tmrAnimGif");
+  return t->isRunning() && w->findChildren<ImageBox*>("imgAnimGif").size() > 1;
+}
+}  // namespace
+
+// Menu, 2A, 2B, 2C and back to the menu on the shipped lists and banknotes,
+// with the shell's own cutter and scoreboard.
+void TestEx2Window::walkThroughTheProgram() {
+  const QString oldCurrent = QDir::currentPath();
+  QDir::setCurrent(KB_BIN_DIR);
+  paths::setProgramFolder(KB_BIN_DIR);
+  FakeMessageBoxes boxes;
+  FakeMediaPlayers players;
+  FakeSound sound;
+  FakeRandom random;
+  {
+    shell::Programma p;
+    p.setAfsluiter([] {});
+    p.starten();
+    p.intro()->findChild<VbTimer*>("Timer1")->tick();
+    processAll();
+    QVERIFY(p.menu() && p.menu()->isVisible());
+    click(p.menu(), "lblOefening2");
+    processAll();
+    QPointer<Ex2Window> a = topLevel("frmKwispelBol2A");
+    QVERIFY(a);
+    QVERIFY(banknoteMoving(a));
+    // 2A: one word right, easy level with the countdown: 2.
+    click(a, "cmdStarten");
+    spell(a);
+    click(a, "cmdControle");
+    QCOMPARE(a->findChild<QLabel*>("lblScore")->text(), QString("1"));
+    click(a, "imgVerder");
+    processAll();
+    QVERIFY(a.isNull());
+    QPointer<Ex2Window> b = topLevel("frmKwispelBol2B");
+    QVERIFY(b);
+    QVERIFY(banknoteMoving(b));
+    click(b, "imgVerder");  // nothing asked: "-"
+    processAll();
+    QPointer<Ex2Window> c = topLevel("frmKwispelBol2C");
+    QVERIFY(c);
+    QVERIFY(banknoteMoving(c));
+    // 2C: a completed run of 20, all right, hard level with the countdown: 60.
+    click(c, "imgInstellen");
+    click(c, "opt2");
+    click(c, "cmdInstellen");
+    QVERIFY(c->findChild<QLineEdit*>("txtAnimGif")->text().endsWith("/Beeld2/200euro.gif"));
+    click(c, "cmdStarten");
+    for (int q = 1; q <= 20; ++q) {
+      spell(c);
+      click(c, "cmdControle");
+      if (q < 20) click(c, "cmdVolgende");
+    }
+    QCOMPARE(c->findChild<QLabel*>("lblMaxScore")->text(), QString("0"));
+    click(c, "imgVerder");
+    processAll();
+    QVERIFY(c.isNull());
+    QVERIFY(p.menu()->isVisible());
+    QCOMPARE(p.score()->findChild<QLineEdit*>("txt4")->text(), QString("2"));
+    QCOMPARE(p.score()->findChild<QLineEdit*>("txt5")->text(), QString("-"));
+    QCOMPARE(p.score()->findChild<QLineEdit*>("txt6")->text(), QString("60"));
+    QCOMPARE(boxes.count(), 1);  // the end of 2C's run only
+  }
+  paths::setProgramFolder({});
+  QDir::setCurrent(oldCurrent);
 }
 
 QTEST_MAIN(TestEx2Window)
