@@ -9,6 +9,7 @@ class TestEx2Data : public QObject {
  private Q_SLOTS:
   void lists_data();
   void lists();
+  void wordsGrowLonger();
 };
 
 void TestEx2Data::lists_data() {
@@ -54,6 +55,29 @@ void TestEx2Data::lists() {
   QVERIFY(hunspell.waitForFinished(30000));
   const QString rejected = QString::fromLocal8Bit(hunspell.readAllStandardOutput()).trimmed();
   QVERIFY2(rejected.isEmpty(), qPrintable("not in the dictionary: " + rejected));
+}
+
+namespace {
+// Mean number of lettered tiles of the 20 words of a list.
+double meanTiles(const QString& file) {
+  platform::TextReader reader;
+  if (!reader.open(QString(KB_SOURCE_DATA) + "/Data/" + file)) return 0;
+  int tiles = 0;
+  for (int line = 1; line <= 20; ++line) {
+    const QStringList fields = reader.readLine().value_or(QString()).split('|');
+    for (int i = 0; i < 7 && i < fields.size(); ++i) tiles += !fields[i].isEmpty();
+  }
+  return tiles / 20.0;
+}
+}  // namespace
+
+// Short words at the easy level and in 2A, longer ones at the hard level and in 2C.
+void TestEx2Data::wordsGrowLonger() {
+  for (const char* v : {"21", "22", "23"})
+    QVERIFY2(meanTiles(QString("woorden%1A.txt").arg(v)) < meanTiles(QString("woorden%1B.txt").arg(v)), v);
+  QVERIFY(meanTiles("woorden21A.txt") < meanTiles("woorden22A.txt"));
+  QVERIFY(meanTiles("woorden22A.txt") < meanTiles("woorden23A.txt"));
+  QVERIFY(meanTiles("woorden21B.txt") < meanTiles("woorden23B.txt"));
 }
 
 QTEST_GUILESS_MAIN(TestEx2Data)
