@@ -128,6 +128,7 @@ class TestEx1 : public QObject {
     QCOMPARE(child<QCheckBox>(w.get(), "chkTijd")->text(), QStringLiteral("%1 seconden").arg(limit));
     QCOMPARE(text(w.get(), "Label2"), QStringLiteral("Je zoekt achtereenvolgens 20 willekeurige woorden."));
     QCOMPARE(child<QLineEdit>(w.get(), "txtWoordC3")->text(), QStringLiteral("c3"));
+    QCOMPARE(child<QLabel>(w.get(), "lblWoord2")->textFormat(), Qt::PlainText);  // list texts stay text
     QVERIFY(shell.loadedSounds.contains("klik.wav"));
     for (const char* lacking : {"fraInstellen2", "chkBeeld", "chkSpieken", "txtBeeld", "imgAntwoord",
                                 "imgSpieken", "tmrSpieken"})

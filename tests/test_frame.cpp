@@ -489,6 +489,45 @@ class TestFrame : public QObject {
     QCOMPARE(score(w.get()), QStringLiteral("1 op 1"));
   }
 
+  // Which run button the child sees where "Verder" lies over or under the others.
+  void pauseStack_data() {
+    QTest::addColumn<int>("stack");
+    QTest::addColumn<QString>("seenOverStarten");
+    QTest::addColumn<QString>("seenOverJuist");
+    QTest::newRow("top") << int(frame::PauseStack::Top) << "cmdPauze" << "cmdPauze";
+    QTest::newRow("under Starten") << int(frame::PauseStack::UnderStarten) << "cmdStarten" << "cmdPauze";
+    QTest::newRow("bottom") << int(frame::PauseStack::Bottom) << "cmdStarten" << "cmdControle";
+  }
+  void pauseStack() {
+    QFETCH(int, stack);
+    QFETCH(QString, seenOverStarten);
+    QFETCH(QString, seenOverJuist);
+    FakeShell shell;
+    FakeMessageBoxes boxes;
+    FakeHelp help;
+    frame::Features f = probeFeatures();
+    f.pauseStack = frame::PauseStack(stack);
+    f.peek = frame::Peek::Pair;
+    f.buttonSpot = {1560, 4080};
+    std::unique_ptr<ProbeWindow> w(open(shell, f));
+    const QPoint spot = tw::rect(1560 + 900, 4080 + 300, 1, 1).topLeft();
+    // The pair's toolbar keeps its five places through every load.
+    QCOMPARE(tw::width(child<QWidget>(w.get(), "shp1")), 3735);
+    QCOMPARE(tw::left(child<QWidget>(w.get(), "imgSpieken")), 1920);
+    QCOMPARE(tw::left(child<QWidget>(w.get(), "imgInstellen")), 2640);
+    QCOMPARE(tw::left(child<QWidget>(w.get(), "imgVerder")), 3360);
+    QVERIFY(!child<QWidget>(w.get(), "imgSpieken")->isHidden());
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgHelp"), Qt::LeftButton);
+    QCOMPARE(w->childAt(spot)->objectName(), seenOverJuist);
+    answer(w.get(), true);
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgInstellen"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdInstellen"), Qt::LeftButton);
+    QCOMPARE(tw::width(child<QWidget>(w.get(), "shp1")), 3735);
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgHelp"), Qt::LeftButton);
+    QCOMPARE(w->childAt(spot)->objectName(), seenOverStarten);
+  }
+
   void closeIgnored() {
     FakeShell shell;
     std::unique_ptr<ProbeWindow> w(open(shell));
