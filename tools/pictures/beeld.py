@@ -28,24 +28,24 @@ def ground(sk, w, h, top, colour=(120, 200, 80)):
 
 
 def denken():
-    """Menu picture: a child thinking about letters, on the right of the menu."""
+    """Menu picture: a child thinking about letters, on the right of the menu,
+    clear of the question marks (left) and the name field (bottom right)."""
     w, h = 828, 553
     c = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     sk = Sketch(w, h)
     # Thought bubble with letters.
-    sk.ellipse((520, 48, 800, 210), (255, 255, 255), outline=(90, 110, 170), width=3)
-    for (x, y, r) in ((600, 238, 16), (632, 262, 10), (652, 282, 6)):
+    sk.ellipse((520, 44, 800, 196), (255, 255, 255), outline=(90, 110, 170), width=3)
+    for (x, y, r) in ((622, 212, 13), (646, 232, 8), (662, 248, 5)):
         sk.ellipse((x - r, y - r, x + r, y + r), (255, 255, 255), outline=(90, 110, 170), width=2.5)
-    sk.text((585, 125), "a", 64, (235, 60, 60), stroke=2, stroke_fill=(120, 20, 20))
-    sk.text((650, 112), "b", 64, (40, 160, 60), stroke=2, stroke_fill=(20, 80, 30))
-    sk.text((718, 128), "c", 64, (40, 100, 230), stroke=2, stroke_fill=(20, 40, 120))
-    sk.text((770, 88), "?", 44, (255, 170, 0), stroke=2, stroke_fill=(120, 70, 0))
+    sk.text((588, 120), "a", 62, (235, 60, 60), stroke=2, stroke_fill=(120, 20, 20))
+    sk.text((652, 106), "b", 62, (40, 160, 60), stroke=2, stroke_fill=(20, 80, 30))
+    sk.text((718, 122), "c", 62, (40, 100, 230), stroke=2, stroke_fill=(20, 40, 120))
+    sk.text((770, 84), "?", 42, (255, 170, 0), stroke=2, stroke_fill=(120, 70, 0))
     paste(c, sk.image(), topleft=(0, 0))
-    paste(c, emoji(E["child"], height=190), centre=(680, 390))
-    paste(c, emoji("\U0001F914", height=58), centre=(752, 450))
-    paste(c, emoji(E["books"], height=70), centre=(566, 440))
-    paste(c, emoji(E["pencil"], height=50), centre=(800, 300))
-    paste(c, emoji(E["bulb"], height=56), centre=(520, 300))
+    paste(c, emoji(E["child"], height=172), centre=(690, 340))
+    paste(c, emoji(E["books"], height=62), centre=(580, 398))
+    paste(c, emoji(E["pencil"], height=50), centre=(800, 270))
+    paste(c, emoji(E["bulb"], height=56), centre=(540, 262))
     return c
 
 
