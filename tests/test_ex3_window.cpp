@@ -1,7 +1,9 @@
 // The dictation windows 3A, 3B and 3C, driven through their controls.
 #include <QCheckBox>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -16,8 +18,10 @@
 #include "exercises/ex3/GesprokenWoorden.h"
 #include "exercises/ex3/Ogen.h"
 #include "platform/ImageBox.h"
+#include "platform/Paths.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
+#include "shell/Programma.h"
 
 using platform::MediaPlayer;
 
@@ -114,6 +118,7 @@ class TestEx3Window : public QObject {
   void chain();
   void badListGoesBackToStarten();
   void eyesAreInitialisedAndBlink();
+  void walkThroughTheProgram();
 };
 
 void TestEx3Window::variants_data() {
@@ -397,6 +402,90 @@ void TestEx3Window::eyesAreInitialisedAndBlink() {
   f.button("cmdInstellen");
   QCOMPARE(ogen->ogenBeeld(), 1);
   QCOMPARE(ogen->ogenStap(), 1);
+}
+
+namespace {
+QWidget* topLevel(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name && w->isVisible()) return w;
+  return nullptr;
+}
+void processAll() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+void click(QWidget* w, const char* name) { QTest::mouseClick(w->findChild<QWidget*>(name), Qt::LeftButton); }
+// Types the word the window has just spoken, and judges it.
+void typeWhatWasHeard(QWidget* w, const FakeMediaPlayer* words) {
+  w->findChild<QLineEdit*>("txtAntwoord")->setText(QFileInfo(words->fileName()).completeBaseName());
+  click(w, "cmdControle");
+}
+}  // namespace
+
+// Menu, 3A, 3B, 3C and back to the menu on the shipped lists and words, with the
+// shell's own scoreboard: the word heard is the word judged on every line.
+void TestEx3Window::walkThroughTheProgram() {
+  const QString oldCurrent = QDir::currentPath();
+  QDir::setCurrent(KB_BIN_DIR);
+  paths::setProgramFolder(KB_BIN_DIR);
+  FakeMessageBoxes boxes;
+  FakeMediaPlayers players;
+  FakeSound sound;
+  FakeRandom random;
+  FakeScreen screen{{1024, 768}, {0, 0}};
+  {
+    shell::Programma p;
+    p.setAfsluiter([] {});
+    p.starten();
+    p.intro()->findChild<VbTimer*>("Timer1")->tick();
+    processAll();
+    QVERIFY(p.menu() && p.menu()->isVisible());
+    click(p.menu(), "lblOefening3");
+    processAll();
+    QPointer<QWidget> a = topLevel("frmKwispelBol3A");
+    QVERIFY(a);
+    // 3A: a completed run of 20, all right, easy level with the countdown: 40.
+    const FakeMediaPlayer* words = players.last(MediaPlayer::Kind::Words);
+    random.values = {drawFor(9)};
+    click(a, "cmdStarten");
+    for (int q = 1; q <= 20; ++q) {
+      QVERIFY(QFileInfo::exists(words->fileName()));
+      typeWhatWasHeard(a, words);
+      if (q < 20) click(a, "cmdVolgende");
+    }
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(a->findChild<QLabel*>("lblMaxScore")->text(), QString("0"));
+    click(a, "imgVerder");
+    processAll();
+    QVERIFY(a.isNull());
+    QPointer<QWidget> b = topLevel("frmKwispelBol3B");
+    QVERIFY(b);
+    click(b, "imgVerder");  // nothing asked: "-"
+    processAll();
+    QPointer<QWidget> c = topLevel("frmKwispelBol3C");
+    QVERIFY(c);
+    // 3C at the hard level: one right, one wrong: 3.
+    words = players.last(MediaPlayer::Kind::Words);
+    click(c, "imgInstellen");
+    click(c, "opt2");
+    click(c, "cmdInstellen");
+    click(c, "cmdStarten");
+    typeWhatWasHeard(c, words);
+    click(c, "cmdVolgende");
+    c->findChild<QLineEdit*>("txtAntwoord")->setText("?");
+    click(c, "cmdControle");
+    QCOMPARE(c->findChild<QLabel*>("lblScore")->text(), QString("1"));
+    click(c, "imgVerder");
+    processAll();
+    QVERIFY(c.isNull());
+    QVERIFY(p.menu()->isVisible());
+    QCOMPARE(p.score()->findChild<QLineEdit*>("txt7")->text(), QString("40"));
+    QCOMPARE(p.score()->findChild<QLineEdit*>("txt8")->text(), QString("-"));
+    QCOMPARE(p.score()->findChild<QLineEdit*>("txt9")->text(), QString("3"));
+  }
+  paths::setProgramFolder({});
+  QDir::setCurrent(oldCurrent);
 }
 
 QTEST_MAIN(TestEx3Window)
