@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QThreadPool>
 
 #include "shell/Programma.h"
 
@@ -7,6 +8,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("KwispelBol"));
   // The menu hides behind the exercises; only the end window ends the program.
   app.setQuitOnLastWindowClosed(false);
+  // Qt converts large pictures on pool threads; let them go soon after, so the
+  // idle menu does not keep them.
+  QThreadPool::globalInstance()->setExpiryTimeout(2000);
   shell::Programma programma;
   programma.starten();
   return app.exec();

@@ -1,6 +1,8 @@
 #include "shell/Einde.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
 
 #include "platform/ImageBox.h"
 #include "platform/Paths.h"
@@ -9,6 +11,24 @@
 #include "shell/Programma.h"
 
 namespace shell {
+namespace {
+// The farewell label: its caption separates the sentences with runs of spaces,
+// which put each sentence on a line of its own whatever the font's metrics.
+class Afscheid : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    const QString regels =
+        text().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts).join('\n');
+    p.drawText(rect(), int(alignment()) | Qt::TextWordWrap, regels);
+  }
+};
+}  // namespace
 
 Einde::Einde(Programma& programma)
     : Venster(QStringLiteral("frmEinde"), QStringLiteral("  KWISPEL-BOL"), true) {
@@ -22,10 +42,17 @@ Einde::Einde(Programma& programma)
         donkerblauw, groot);
   lblNaam_ = label(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), 5880, 5760, 0, 0,
                    QColor(0xFF, 0, 0), groot, Qt::AlignCenter);
-  label(this, QStringLiteral("Label1"),
-        QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
-                       "Bedankt voor je moeite en ...          tot een volgende keer !"),
-        3960, 6360, 4815, 1455, donkerblauw, tw::font(QStringLiteral("Arial"), 15.75, true));
+  auto* afscheid = new Afscheid(this);
+  afscheid->setObjectName(QStringLiteral("Label1"));
+  afscheid->setTextFormat(Qt::PlainText);
+  afscheid->setWordWrap(true);
+  afscheid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  afscheid->setFont(tw::font(QStringLiteral("Arial"), 15.75, true));
+  kleur(afscheid, QPalette::WindowText, donkerblauw);
+  afscheid->setText(
+      QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
+                     "Bedankt voor je moeite en ...          tot een volgende keer !"));
+  tw::place(afscheid, 3960, 6360, 4815, 1455);
 
   timer_ = new VbTimer(this, 3500, true);
   timer_->setObjectName(QStringLiteral("Timer1"));

@@ -33,7 +33,7 @@ Gebruik::Gebruik(Programma& programma)
         blauw, f12);
   label(this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "), 3840, 1680, 1455, 375,
         blauw, f12);
-  label(this, QStringLiteral("Label5"), QStringLiteral("https://www.example.org/lumavo"), 5760,
+  label(this, QStringLiteral("Label5"), QStringLiteral("www.example.org/lumavo"), 5760,
         1680, 3735, 375, blauw, f12);
   label(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"), 360, 2760, 4455,
         495, QColor(0xFF, 0, 0), tw::font(QStringLiteral("Arial"), 14.25, true, false, true));
@@ -51,7 +51,8 @@ Gebruik::Gebruik(Programma& programma)
   tekst->setPlainText(inhoud);
 
   QPushButton* sluit = knop(this, QStringLiteral("cmdSluit"),
-                            QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), 4680,
+                            // The caption wraps onto two lines, as it does on the old button.
+                            QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"), 4680,
                             7440, 3375, 615, tw::font(QStringLiteral("Arial"), 9.75, true));
   connect(sluit, &QPushButton::clicked, this, [this, &programma] {
     programma.toonVenster(QStringLiteral("frmMenu"));

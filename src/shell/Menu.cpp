@@ -146,9 +146,10 @@ Menu::Menu(Programma& programma)
   for (const Optie& o : kOpties) {
     auto* opt = new QRadioButton(QString::fromUtf8(o.tekst), fraMuziek_);
     opt->setObjectName(QStringLiteral("Option%1").arg(o.nummer));
+    opt->setFont(tw::font(QStringLiteral("Arial"), 12));
     opt->setAutoFillBackground(true);
     kleur(opt, QPalette::Window, kLichtgeel);
-    tw::place(opt, 120, o.top, 2055, 270);
+    tw::place(opt, 120, o.top, 2115, 270);
     connect(opt, &QRadioButton::clicked, this,
             [this, n = o.nummer] { txtMuziek_->setText(QString::number(n)); });
   }

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "exercises/Registry.h"
 #include "platform/MessageBox.h"
 #include "platform/VbTimer.h"
@@ -50,6 +54,11 @@ void Programma::introKlaar() {
   }
   menu_->toon();
   weg(intro_);
+#ifdef __GLIBC__
+  // Decoding the pictures and the first tune leaves free heap behind; give it
+  // back once the menu stands, so the idle program stays small.
+  QTimer::singleShot(2000, this, [] { malloc_trim(0); });
+#endif
 }
 
 void Programma::MuziekAanUit() {

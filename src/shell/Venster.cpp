@@ -3,10 +3,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/Picture.h"
 #include "platform/Twips.h"
 
 namespace shell {
@@ -27,10 +29,12 @@ void Venster::toon() {
   showMaximized();
 }
 
-void Venster::paintEvent(QPaintEvent*) {
-  if (verloop_.isNull()) return;
+void Venster::paintEvent(QPaintEvent* e) {
+  const QRect deel = e->rect() & verloop_.rect();
+  if (deel.isEmpty()) return;
   QPainter p(this);
-  verloop_.draw(p, QRect(QPoint(0, 0), verloop_.size()));
+  // Only the exposed part is converted for drawing.
+  p.drawImage(deel.topLeft(), verloop_.copy(deel).convertToFormat(QImage::Format_RGB32));
 }
 
 void Venster::closeEvent(QCloseEvent* e) { e->ignore(); }
@@ -82,9 +86,13 @@ QPushButton* knop(QWidget* parent, const QString& naam, const QString& tekst, in
   return b;
 }
 
-const Picture& verloopBeeld() {
-  static const Picture p = Picture::load(QStringLiteral(":/verloop.gif"));
-  return p;
+const QImage& verloopBeeld() {
+  static const QImage beeld = [] {
+    const QImage kleur = Picture::load(QStringLiteral(":/verloop.gif")).toImage();
+    if (kleur.isNull()) return QImage();
+    return kleur.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+  }();
+  return beeld;
 }
 
 }  // namespace shell

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QWidget>
 
-#include "platform/Picture.h"
+#include <QImage>
 
 class QLabel;
 class QLineEdit;
@@ -28,7 +28,7 @@ class Venster : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  Picture verloop_;
+  QImage verloop_;
 };
 
 // Sets one colour role of a widget's palette.
@@ -47,7 +47,8 @@ QLineEdit* tekstvak(QWidget* parent, const QString& naam, const QString& tekst, 
 QPushButton* knop(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,
                   int width, int height, const QFont& font);
 
-// The gradient behind the full-screen windows, loaded once.
-const Picture& verloopBeeld();
+// The gradient behind the full-screen windows, loaded once and kept with its
+// 256 colours (a quarter of the memory of a full-colour copy).
+const QImage& verloopBeeld();
 
 }  // namespace shell
