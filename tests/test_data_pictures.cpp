@@ -168,6 +168,12 @@ void TestDataPictures::pictures_data() {
   row(b + "vrouw2.gif", {105, 193}, TransparentCorner);   // 1575 x 2895
   row(b + "heks.gif", {129, 113}, TransparentCorner);     // 1935 x 1695
   row(b + "hondje.gif", {216, 228}, TransparentCorner);   // 3240 x 3420
+  // Exercises 5 and 7.
+  row(b + "man1.gif", {297, 513}, TransparentCorner);     // 4455 x 7695
+  row(b + "man2.gif", {401, 521}, TransparentCorner);     // 6015 x 7815
+  row(b + "man3.gif", {329, 505}, TransparentCorner);     // 4935 x 7575
+  row(b + "poesje.gif", {216, 228}, TransparentCorner);   // 3240 x 3420
+  row(b + "schaapje.gif", {232, 228}, TransparentCorner); // 3480 x 3420
 }
 
 void TestDataPictures::pictures() {
@@ -325,7 +331,8 @@ void TestDataPictures::wordLists() {
     const QString where = QString("%1 line %2").arg(list).arg(n + 1);
     const QStringList f = lines[n].split('|');
     QVERIFY2(f.size() == fields, qPrintable(where));
-    for (const QString& part : f) QVERIFY2(!part.isEmpty() && part.trimmed() == part, qPrintable(where));
+    for (const QString& part : f)
+      QVERIFY2(!part.isEmpty() && part.trimmed() == part, qPrintable(where));
     for (int k = 0; k < 3; ++k) {
       const QSet<QString> wheel{f[first + k], f[first + 3 + k], f[first + 6 + k]};
       QVERIFY2(wheel.size() == 3, qPrintable(where + ": a wheel offers a part twice"));

@@ -20,6 +20,10 @@ E = {
     "broom": "\U0001F9F9", "dog": "\U0001F415", "dogface": "\U0001F436", "bat": "\U0001F987",
     "moon": "\U0001F319", "bulb": "\U0001F4A1", "pencil": "\u270F\uFE0F", "books": "\U0001F4DA",
     "star": "\u2B50", "sparkle": "\u2728", "bush": "\U0001FAB4",
+    "cat": "\U0001F408", "sheep": "\U0001F411", "football": "\u26BD",
+    "runner": "\U0001F9D1", "cook": "\U0001F468\u200D\U0001F373", "cake": "\U0001F382",
+    "fireman": "\U0001F468\u200D\U0001F692", "firetruck": "\U0001F692",
+    "man": "\U0001F9CD\u200D\u2642\uFE0F", "kite": "\U0001FA81", "pot": "\U0001F372",
 }
 
 
@@ -148,6 +152,36 @@ def hondje():
     return c
 
 
+def placeholder(w, h, animal, border):
+    """A question-picture placeholder: an animal wondering what comes."""
+    c = card(w, h, border)
+    paste(c, emoji(E[animal], fit=(w - 50, h - 80)), centre=(w / 2 - 8, h / 2 + 16))
+    sk = Sketch(w, h)
+    bx = w - 86
+    sk.poly([(bx + 16, 68), (bx + 8, 88), (bx + 30, 72)], (255, 240, 120),
+            outline=(200, 150, 0), width=2)
+    sk.ellipse((bx, 14, bx + 70, 76), (255, 240, 120), outline=(200, 150, 0), width=2.5)
+    sk.text((bx + 35, 46), "?", 46, (40, 90, 220), stroke=1.5, stroke_fill=(20, 40, 120))
+    paste(c, sk.image(), topleft=(0, 0))
+    return c
+
+
+def man(w, h, figure, props, standing=False):
+    """Exercise 5's decorative men: a figure with his things on a grass hill."""
+    sk = Sketch(w, h)
+    ground(sk, w, h, h * (0.8 if standing else 0.62))
+    c = sk.image()
+    paste(c, emoji(E["sun"], height=60), centre=(w * 0.82, h * 0.08))
+    paste(c, emoji(E["cloud"], height=44), centre=(w * 0.25, h * 0.08))
+    if standing:
+        paste(c, emoji(E[figure], height=h * 0.72), bottom=(w * 0.55, h * 0.93))
+    else:
+        paste(c, emoji(E[figure], width=w * 0.86), bottom=(w * 0.5, h * 0.7))
+    for e, size, x, y in props:
+        paste(c, emoji(E[e], height=size), bottom=(w * x, h * y))
+    return c
+
+
 def make(root):
     out = os.path.join(root, "data", "Beeld")
     os.makedirs(out, exist_ok=True)
@@ -173,4 +207,13 @@ def make(root):
     still("vrouw2.gif", vrouw2(), g(460))
     still("heks.gif", heks(), g(80))
     still("hondje.gif", hondje(), g(380))
+    # Exercises 5 and 7.
+    still("poesje.gif", placeholder(216, 228, "cat", (240, 120, 170)), g(380))
+    still("schaapje.gif", placeholder(232, 228, "sheep", (90, 190, 110)), g(380))
+    still("man1.gif", man(297, 513, "man", [("football", 80, 0.3, 0.95), ("kite", 70, 0.2, 0.3)],
+                           standing=True),
+          g(250))
+    still("man2.gif", man(401, 521, "cook", [("cake", 96, 0.28, 0.96), ("pot", 90, 0.74, 0.96)]),
+          g(250))
+    still("man3.gif", man(329, 505, "fireman", [("firetruck", 110, 0.5, 0.97)]), g(250))
     return made
