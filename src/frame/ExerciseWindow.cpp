@@ -548,10 +548,14 @@ bool ExerciseWindow::OpgaveLezen() {
     return false;
   }
   storeFields(line.velden);
-  showEnabled(cmdControle, true);
-  showEnabled(cmdVolgende, false);
+  questionReady();
   OpgaveTonen();
   return true;
+}
+
+void ExerciseWindow::questionReady() {
+  showEnabled(cmdControle, true);
+  showEnabled(cmdVolgende, false);
 }
 
 void ExerciseWindow::badData(const QString& text) {

@@ -45,6 +45,8 @@
 //   judgementSound(j)   default: geluidGoed / geluidFout when loaded
 //   timeOutStep()       after the frame's time-out steps; default hides "Juist ?"
 //   levelChosen()       extra steps of opt1/opt2 after LijstKiezen
+//   questionReady()     OpgaveLezen's step after the copy; default shows "Juist ?", hides "Volgende"
+//   KnoppenVerbergen()  hides the four run buttons (a window may keep one)
 //   imgSpieken_Click(), tmrSpieken_Timer()   the peek (picture peek by default)
 //
 // Bad data never stops the program: a missing or short list, an empty line or
@@ -163,6 +165,7 @@ class ExerciseWindow : public QWidget {
   virtual void judgementSound(bool juist);
   virtual void timeOutStep();
   virtual void levelChosen() {}
+  virtual void questionReady();
 
   // ---- Event handlers (override to depart from the frame) ----------------
   virtual void Form_Load();  // the load routine, also the reset of a run
@@ -186,7 +189,7 @@ class ExerciseWindow : public QWidget {
   void frameLoadSteps();  // load routine steps 2 to 6 (counters, countdown, toolbar)
   void loadTablePictures();
   void loadTableSounds();
-  void KnoppenVerbergen();
+  virtual void KnoppenVerbergen();
   void TijdTonen();
   void TijdHerstarten();
   void AfbeeldingTonen();
