@@ -353,34 +353,69 @@ void TestDataPictures::wordLists() {
   }
 }
 
-// Every word the child builds, and every partner word on rows a and c, is
-// known to hunspell's Dutch dictionary.
-void TestDataPictures::rightWordsAreDutch() {
+namespace {
+// The words of the list that hunspell's Dutch dictionary does not know.
+QSet<QString> unknownWords(const QStringList& words, QString* error) {
   const QString hunspell = QStandardPaths::findExecutable("hunspell");
-  QVERIFY2(!hunspell.isEmpty(), "hunspell is needed (see ./test's deps line)");
-  QStringList words;
-  for (const char* l : kLists) {
-    const bool withPicture = QString(l) != "13A" && QString(l) != "13B";
-    for (const QString& line : listLines(dataDir() + "/Data/woorden" + l + ".txt")) {
-      const QStringList f = line.split('|');
-      const int first = withPicture ? 1 : 0;
-      if (f.size() < first + 9) continue;  // reported by wordLists
-      for (int row = 0; row < 3; ++row)
-        words << f[first + 3 * row] + f[first + 3 * row + 1] + f[first + 3 * row + 2];
-    }
+  if (hunspell.isEmpty()) {
+    *error = "hunspell is needed (see ./test's deps line)";
+    return {};
   }
-  QVERIFY(words.size() >= 6 * 20 * 3);
   QProcess p;
   p.start(hunspell, {"-d", "nl", "-i", "UTF-8", "-l"});
-  QVERIFY(p.waitForStarted());
+  if (!p.waitForStarted()) {
+    *error = "hunspell does not start";
+    return {};
+  }
   p.write(words.join('\n').toUtf8() + '\n');
   p.closeWriteChannel();
-  QVERIFY(p.waitForFinished(60000));
-  QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-  const QString unknown = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-  QVERIFY2(unknown.isEmpty(), qPrintable("not in the Dutch dictionary: " + unknown));
-  QVERIFY2(p.readAllStandardError().isEmpty() || p.exitCode() == 0,
-           "hunspell could not open the nl dictionary");
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    *error = "hunspell failed: " + QString::fromUtf8(p.readAllStandardError());
+    return {};
+  }
+  const QStringList out =
+      QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  return QSet<QString>(out.begin(), out.end());
+}
+}  // namespace
+
+// Every word the child builds is Dutch. In 1A and 1B the partner rows are
+// Dutch words too (the picture tells which one is asked); 1C has no picture,
+// so there the right word must be the only Dutch word the wheels can form.
+void TestDataPictures::rightWordsAreDutch() {
+  QStringList known;  // must all be in the dictionary
+  QStringList other;  // 1C: must all be unknown
+  for (const char* l : kLists) {
+    const bool withPicture = !QString(l).startsWith("13");
+    const int first = withPicture ? 1 : 0;
+    for (const QString& line : listLines(dataDir() + "/Data/woorden" + l + ".txt")) {
+      const QStringList f = line.split('|');
+      if (f.size() < first + 9) continue;  // reported by wordLists
+      const auto part = [&](int row, int col) { return f[first + 3 * row + col]; };
+      const QString right = part(1, 0) + part(1, 1) + part(1, 2);
+      known << right;
+      for (int i = 0; i < 27; ++i) {
+        const QString w = part(i / 9, 0) + part(i / 3 % 3, 1) + part(i % 3, 2);
+        if (w == right) continue;
+        const bool partnerRow = (i == 0 || i == 26);  // a a a, c c c
+        if (withPicture && partnerRow) known << w;
+        if (!withPicture) other << w;
+      }
+    }
+  }
+  QCOMPARE(known.size(), 4 * 20 * 3 + 2 * 20);
+  QString error;
+  const QSet<QString> unknown = unknownWords(known, &error);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QVERIFY2(unknown.isEmpty(),
+           qPrintable("not in the Dutch dictionary: " + QStringList(unknown.begin(),
+                                                                   unknown.end()).join(' ')));
+  const QSet<QString> otherUnknown = unknownWords(other, &error);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QStringList ambiguous;
+  for (const QString& w : other)
+    if (!otherUnknown.contains(w)) ambiguous << w;
+  QVERIFY2(ambiguous.isEmpty(), qPrintable("1C wheels also form: " + ambiguous.join(' ')));
 }
 
 QTEST_MAIN(TestDataPictures)

@@ -1,16 +1,21 @@
 """Exercise 1's word lists (data/Data/woorden1*.txt) and question pictures
 (data/Plaatjes/<woord>.gif).
 
-Every line is one question: row b is the word to build, split in three parts;
-rows a and c are two other words of the same list, chosen so that each of the
-three wheels offers three different parts. 1A and 1B lines start with the
-question picture "Plaatjes\\<woord>.gif"; 1C has no pictures.
+Every line is one question: row b is the word to build, split in three parts,
+and each of the three wheels offers three different parts. In 1A and 1B rows a
+and c are two other words of the same list, and the question picture
+("Plaatjes\\<woord>.gif", first on the line) tells which one is asked. 1C has
+no picture, so there rows a and c mix parts of other words of the list such
+that the right word is the only Dutch word the wheels can form (checked with
+hunspell's Dutch dictionary).
 Levels: 1A one-syllable words, 1B and 1C three syllables; B ("moeilijk")
 harder spelling than A (clusters, long vowels, ei/ij, ui, au, ch, double
 letters).
 """
+import itertools
 import os
 import random
+import subprocess
 
 from PIL import Image
 
@@ -92,29 +97,66 @@ def _distinct(*rows):
     return all(len({r[k] for r in rows}) == 3 for k in range(3))
 
 
+def unknown_words(candidates):
+    """The words hunspell's Dutch dictionary does not know."""
+    res = subprocess.run(["hunspell", "-d", "nl", "-i", "UTF-8", "-l"],
+                         input="\n".join(candidates) + "\n", capture_output=True,
+                         text=True, check=True)
+    return set(res.stdout.split())
+
+
+def _partner_words(parts, entries, rng, uses):
+    others = [q for q, _ in entries if q != parts]
+    pairs = [(a, c) for a in others for c in others if a != c and _distinct(a, parts, c)]
+    if not pairs:
+        raise ValueError("no partner words for %s" % "".join(parts))
+    # Spread the partners: prefer words used least so far, then chance.
+    rng.shuffle(pairs)
+    pairs.sort(key=lambda ac: uses.get("".join(ac[0]), 0) + uses.get("".join(ac[1]), 0))
+    a, c = pairs[0]
+    for w in (a, c):
+        uses["".join(w)] = uses.get("".join(w), 0) + 1
+    return a, c
+
+
+def _mixed_rows(parts, entries, rng):
+    """Rows a and c from parts of other words, column by column, such that no
+    combination of the wheels but the right one is a Dutch word."""
+    columns = [sorted({q[k] for q, _ in entries} - {parts[k]}) for k in range(3)]
+    for _ in range(200):
+        a, c = [], []
+        for k in range(3):
+            x, y = rng.sample(columns[k], 2)
+            a.append(x)
+            c.append(y)
+        if "".join(a) in words_of(entries) or "".join(c) in words_of(entries):
+            continue
+        combos = ["".join(t) for t in itertools.product(*zip(a, parts, c))]
+        combos.remove("".join(parts))
+        if len(unknown_words(combos)) == len(combos):
+            return a, c
+    raise ValueError("no unambiguous wheels for %s" % "".join(parts))
+
+
+def words_of(entries):
+    return {"".join(q) for q, _ in entries}
+
+
 def lines(lijst):
-    """The 20 lines of one list: rows a and c are other words of the list, so
-    each wheel turns through three different parts."""
+    """The 20 lines of one list."""
     rng = random.Random("kwispelbol-" + lijst)
     entries = [(p.split("|"), e) for p, e in LIJSTEN[lijst]]
+    with_picture = lijst.startswith(("11", "12"))
     uses = {}
     out = []
     for parts, _ in entries:
-        others = [q for q, _ in entries if q != parts]
-        pairs = [(a, c) for a in others for c in others
-                 if a != c and _distinct(a, parts, c)]
-        if not pairs:
-            raise ValueError("no partner words for %s" % "".join(parts))
-        # Spread the partners: prefer words used least so far, then chance.
-        rng.shuffle(pairs)
-        pairs.sort(key=lambda ac: uses.get("".join(ac[0]), 0) + uses.get("".join(ac[1]), 0))
-        a, c = pairs[0]
-        for w in (a, c):
-            uses["".join(w)] = uses.get("".join(w), 0) + 1
+        if with_picture:
+            a, c = _partner_words(parts, entries, rng, uses)
+        else:
+            a, c = _mixed_rows(parts, entries, rng)
         fields = a + parts + c
-        word = "".join(parts)
-        if lijst.startswith(("11", "12")):
-            fields = ["Plaatjes\\%s.gif" % word] + fields
+        if with_picture:
+            fields = ["Plaatjes\\%s.gif" % "".join(parts)] + fields
         out.append("|".join(fields))
     return out
 
