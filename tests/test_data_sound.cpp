@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/MediaPlayer.h"
 #include "platform/Sound.h"
 #include "platform/TextFile.h"
 
@@ -69,6 +70,10 @@ WavInfo parseWav(const QByteArray& b) {
   if (!haveFmt || !haveData) w.error = "fmt or data chunk missing";
   return w;
 }
+
+// The menu's tune table: the files of tunes 1 to 7 of the music panel.
+const char* const kTunes[] = {"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid",
+                              "duits.mid", "singingrain.mid", "pipeswed.mid"};
 
 // The dictation windows' spoken tables: window and level -> entry k for line k.
 struct SpokenTable {
@@ -217,6 +222,7 @@ class TestDataSound : public QObject {
   void spokenWords();
   void wordList_data();
   void wordList();
+  void programPlaysMusicAndWords();
 };
 
 void TestDataSound::soundEffect_data() {
@@ -271,10 +277,7 @@ void TestDataSound::soundEffect() {
 
 void TestDataSound::musicTune_data() {
   QTest::addColumn<QString>("name");
-  // The menu's tune table: the seven files the music panel plays.
-  for (const char* name : {"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid", "duits.mid",
-                           "singingrain.mid", "pipeswed.mid"})
-    QTest::newRow(name) << QString::fromLatin1(name);
+  for (const char* name : kTunes) QTest::newRow(name) << QString::fromLatin1(name);
 }
 
 void TestDataSound::musicTune() {
@@ -330,6 +333,27 @@ void TestDataSound::wordList() {
     ++k;
   }
   QCOMPARE(k, 20);
+}
+
+// The program's own players (SDL_mixer, FluidSynth with the TimGM6mb font, no audio device)
+// must accept every tune and every word: a file they reject would be silent in the program.
+void TestDataSound::programPlaysMusicAndWords() {
+  auto music = platform::createMediaPlayer(platform::MediaPlayer::Kind::Music);
+  for (const char* name : kTunes) {
+    music->setFileName(geluid(QString::fromLatin1(name)));
+    music->play();
+    QVERIFY2(music->playState() == platform::MediaPlayer::kPlaying, name);
+    music->stop();
+  }
+  auto words = platform::createMediaPlayer(platform::MediaPlayer::Kind::Words);
+  for (const SpokenTable& t : kSpoken) {
+    for (const char* word : t.words) {
+      words->setFileName(geluid(QString::fromLatin1(word) + ".mp3"));
+      words->play();
+      QVERIFY2(words->playState() == platform::MediaPlayer::kPlaying, word);
+      words->stop();
+    }
+  }
 }
 
 QTEST_GUILESS_MAIN(TestDataSound)
