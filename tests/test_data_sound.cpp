@@ -214,6 +214,8 @@ MidiInfo parseMidi(const QByteArray& b) {
 class TestDataSound : public QObject {
   Q_OBJECT
  private Q_SLOTS:
+  // Never sound through a real device, also when run outside ctest.
+  void initTestCase() { qputenv("SDL_AUDIODRIVER", "dummy"); }
   void soundEffect_data();
   void soundEffect();
   void musicTune_data();
