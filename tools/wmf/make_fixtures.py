@@ -99,9 +99,59 @@ def mapping():
     return g
 
 
+def odd_bitmaps():
+    # Core header, 16-bit fields, a DIB pattern brush, mirrored and cropped blits.
+    g = Wmf(1500, 1500, units=100)
+    core = struct.pack("<IHHHH", 12, 2, 2, 1, 8) + b"".join(struct.pack("<BBB", b, gg, r) for r, gg, b in
+                                                          [(255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0)] + [(0, 0, 0)] * 252)
+    core += bytes([2, 3, 0, 0, 0, 1, 0, 0])
+    g.rec(0x0F43, "<IHhhhhhhhh", SRCCOPY, 0, 2, 2, 0, 0, g.t(30), g.t(30), 0, 0, raw=core)
+    px16 = struct.pack("<HHHH", 0x7C00, 0x03E0, 0x001F, 0x7FFF)
+    hdr16 = struct.pack("<IiiHHIIiiII", 40, 2, 2, 1, 16, 0, 8, 0, 0, 0, 0)
+    g.rec(0x0F43, "<IHhhhhhhhh", SRCCOPY, 0, 2, 2, 0, 0, g.t(30), -g.t(30), 0, g.t(70), raw=hdr16 + px16)
+    g.rec(0x0142, "<HH", 5, 0, raw=dib(4))
+    g.rec(0x012D, "<H", 0)
+    g.rec(0x041B, "<hhhh", g.t(95), g.t(95), g.t(50), g.t(50))
+    g.rec(0x0B41, "<Ihhhhhhhh", SRCCOPY, 1, 1, 1, 1, g.t(-20), g.t(20), g.t(70), g.t(20), raw=dib(24))
+    g.rec(0x061D, "<Ihhhh", 0x00F00021, g.t(10), g.t(10), g.t(40), g.t(40))
+    g.rec(0x0940, "<Ihhhhhhh", 0x00FF0062, 0, 0, 0, g.t(5), g.t(5), g.t(90), g.t(5))
+    return g
+
+
+def standard(records):
+    body = b"".join(records) + struct.pack("<IH", 3, 0)
+    header = struct.pack("<HHHIHIH", 1, 9, 0x0300, 9 + len(body) // 2, 4, max(len(r) // 2 for r in records), 0)
+    return header + body
+
+
+def modes():
+    # One file per mapping mode without the placeable header.
+    out = {}
+    for mode in (1, 2, 3, 4, 5, 6, 7, 8):
+        g = Wmf(100, 100, units=100)
+        g.records.clear()
+        g.rec(0x0103, "<H", mode)
+        g.rec(0x020B, "<hh", -10, -10)
+        g.rec(0x020C, "<hh", 120, 160)
+        if mode == 7:
+            g.rec(0x020E, "<hh", 300, 300)
+            g.rec(0x0412, "<hhhh", 2, 1, 3, 1)
+            g.rec(0x0211, "<hh", 5, 5)
+        g.ellipse(50, 50, 40, 30, fill="#ff0000", outline="#0000ff", width=3)
+        g.rec(0x012E, "<H", 1)  # text from the current position
+        g.rec(0x0214, "<hh", 20, 20)
+        g.rec(0x0521, "<h", 4, raw=b"abcd" + struct.pack("<hh", 0, 0))
+        g.rec(0x0521, "<h", 2, raw=b"ef" + struct.pack("<hh", 0, 0))
+        g.polyline([(0, 0), (100, 100)], "#000000", 0)
+        g.set_pen("#00aa00", 5, style=1)
+        g.rec(0x0213, "<hh", 90, 90)
+        out["mode%d" % mode] = standard(g.records)
+    return out
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for name, make in (("shapes", shapes), ("text", text), ("bitmaps", bitmaps)):
+    for name, make in (("shapes", shapes), ("text", text), ("bitmaps", bitmaps), ("odd_bitmaps", odd_bitmaps)):
         make().save(os.path.join(OUT, name + ".wmf"))
     g = mapping()
     body = b"".join(g.records) + struct.pack("<IH", 3, 0)
@@ -109,6 +159,9 @@ def main():
                          max(len(r) // 2 for r in g.records), 0)
     with open(os.path.join(OUT, "mapping.wmf"), "wb") as f:
         f.write(header + body)
+    for name, data in modes().items():
+        with open(os.path.join(OUT, name + ".wmf"), "wb") as f:
+            f.write(data)
 
 
 if __name__ == "__main__":

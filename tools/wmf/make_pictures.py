@@ -198,13 +198,13 @@ def child(g, hx, hy, r, skin, hair, hair_style, shirt, legs, dress=False, arms=(
         g.polygon([P(-1.0, -0.05)] + [P(-1.0 + 0.25 * i, -0.95 - (0.35 if i % 2 else 0.1) - 0.15 * math.sin(i / 8 * math.pi)) for i in range(9)]
                   + [P(1.0, -0.05), P(0.6, -0.45), P(0, -0.35), P(-0.6, -0.45)], fill=hair, outline=OUT, width=OW)
     else:
-        g.chord(hx, hy - 0.05 * r, 1.04 * r, 0.98 * r, -5, 185, fill=hair, outline=OUT, width=OW)
-        g.pie(hx - 0.2 * r, hy - 0.3 * r, 0.55 * r, 0.35 * r, 180, 360, fill=hair)
-        g.pie(hx + 0.35 * r, hy - 0.32 * r, 0.5 * r, 0.3 * r, 180, 360, fill=hair)
-        g.arc(hx - 0.2 * r, hy - 0.3 * r, 0.55 * r, 0.35 * r, 190, 350, OUT, OW * 0.8)
-        g.arc(hx + 0.35 * r, hy - 0.32 * r, 0.5 * r, 0.3 * r, 190, 350, OUT, OW * 0.8)
+        g.chord(hx, hy - 0.15 * r, 1.03 * r, 0.9 * r, 0, 180, fill=hair, outline=OUT, width=OW)
+        g.pie(hx - 0.2 * r, hy - 0.42 * r, 0.55 * r, 0.28 * r, 180, 360, fill=hair)
+        g.pie(hx + 0.35 * r, hy - 0.44 * r, 0.5 * r, 0.26 * r, 180, 360, fill=hair)
+        g.arc(hx - 0.2 * r, hy - 0.42 * r, 0.55 * r, 0.28 * r, 190, 350, OUT, OW * 0.8)
+        g.arc(hx + 0.35 * r, hy - 0.44 * r, 0.5 * r, 0.26 * r, 190, 350, OUT, OW * 0.8)
     g.ellipse(hx - 0.35 * r, hy - 0.7 * r, 0.25 * r, 0.08 * r, fill=shade(hair, 1.4))
-    face(g, hx, hy + 0.05 * r, r, mouth)
+    face(g, hx, hy + 0.1 * r, r, mouth)
 
 
 def grass_tufts(g, y, xs):
