@@ -456,6 +456,12 @@ class TestWmf : public QObject {
     QTest::newRow("font with a cut face name") << start().rec(0x02FB, {10, 0, 0, 0, 400, 0, 0, 0, 0}).bytes() << true << true;
     QTest::newRow("absurd mapping") << Builder().rec(0x020C, {1, 1}).fill(kBlue, -32768, -32768, 32767, 32767)
                                            .rec(0x0418, {32767, 32767, -32768, -32768}).bytes() << true << true;
+    {
+      Builder b = start();
+      for (int i = 0; i < 6; ++i) b.rec(0x0410, {1, 32767, 1, 32767}).rec(0x0412, {32767, 1, 32767, 1});
+      b.rec(0x020E, {1, 1}).rec(0x0418, {90, 90, 10, 10});
+      QTest::newRow("extents scaled out of proportion") << b.bytes() << true << true;
+    }
     QTest::newRow("only the placeable header") << Builder().bytes().left(22) << false << false;
     QTest::newRow("header type wrong") << Builder().bytes().replace(22, 1, "\x07") << false << false;
   }

@@ -260,6 +260,8 @@ class Player {
         by = t.bottom() - frame_.top() * ay;
         break;
     }
+    // Extents scaled out of all proportion can leave nothing sensible to draw with.
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) ax = ay = bx = by = 0;
     ax_ = ax, bx_ = bx, ay_ = ay, by_ = by;
     scale_ = std::sqrt(std::abs(ax * ay));
   }
@@ -535,7 +537,8 @@ class Player {
         if (!xNum || !xDen || !yNum || !yDen) return true;
         QPointF& ext = r.fn == ScaleWindowExt ? dc_.wExt : dc_.vExt;
         const QPointF scaled(ext.x() * xNum / xDen, ext.y() * yNum / yDen);
-        if (std::abs(scaled.x()) < 1e-9 || std::abs(scaled.y()) < 1e-9) return true;
+        auto sane = [](double v) { return std::abs(v) >= 1e-6 && std::abs(v) <= 1e9; };
+        if (!sane(scaled.x()) || !sane(scaled.y())) return true;
         ext = scaled;
         if (r.fn == ScaleViewportExt) dc_.viewportSet = true;
         updateMapping();
