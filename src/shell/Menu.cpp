@@ -205,15 +205,15 @@ void Menu::toonHint(int oefening) {
 bool Menu::eventFilter(QObject* o, QEvent* e) {
   for (int i = 0; i < 8; ++i) {
     if (o != oefeningen_[i]) continue;
-    auto* me = static_cast<QMouseEvent*>(e);
     switch (e->type()) {
       case QEvent::MouseMove:
         toonHint(i + 1);
         return true;
       case QEvent::MouseButtonPress:
-        if (me->button() == Qt::LeftButton) ingedrukt_ = oefeningen_[i];
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) ingedrukt_ = oefeningen_[i];
         return true;
       case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(e);
         const bool klik = ingedrukt_ == oefeningen_[i] && me->button() == Qt::LeftButton &&
                           oefeningen_[i]->rect().contains(me->position().toPoint());
         ingedrukt_ = nullptr;
