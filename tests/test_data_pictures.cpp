@@ -13,6 +13,7 @@
 
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
+#include "shell/Venster.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ class TestDataPictures : public QObject {
   void pictures();
   void eyesTransparency();
   void icon();
+  void gradientKeepsItsColours();
   void banknotes_data();
   void banknotes();
   void wordLists_data();
@@ -236,6 +238,16 @@ void TestDataPictures::icon() {
   QVERIFY(!pic.isNull());
   QVERIFY(pic.size().width() >= 32);
   QCOMPARE(pic.size().width(), pic.size().height());
+}
+
+// The full-screen windows keep the gradient in 8 bits; it must keep the
+// picture's own colours, not bands of a generic palette.
+void TestDataPictures::gradientKeepsItsColours() {
+  const QImage file = QImage(resourcesDir() + "/verloop.gif").convertToFormat(QImage::Format_RGB32);
+  const QImage shown = shell::verloopBeeld().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(shown.size(), file.size());
+  for (int y = 0; y < file.height(); y += 29)
+    for (int x = 0; x < file.width(); x += 97) QCOMPARE(shown.pixel(x, y), file.pixel(x, y));
 }
 
 void TestDataPictures::banknotes_data() {

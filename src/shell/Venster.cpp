@@ -90,7 +90,11 @@ const QImage& verloopBeeld() {
   static const QImage beeld = [] {
     const QImage kleur = Picture::load(QStringLiteral(":/verloop.gif")).toImage();
     if (kleur.isNull()) return QImage();
-    return kleur.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    // Map onto the picture's own palette: Qt's generic 8-bit palette bands a gradient.
+    const QList<QRgb> eigen = QImage(QStringLiteral(":/verloop.gif")).colorTable();
+    if (eigen.isEmpty()) return kleur.convertToFormat(QImage::Format_RGB32);
+    return kleur.convertToFormat(QImage::Format_Indexed8, eigen,
+                                 Qt::ThresholdDither | Qt::AvoidDither);
   }();
   return beeld;
 }
