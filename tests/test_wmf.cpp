@@ -282,6 +282,12 @@ class TestWmf : public QObject {
     QTest::newRow("intersect clip rect")
         << Builder().fill(kRed, 0, 0, 0, 0).rec(0x0416, {50, 50, 0, 0}).rect(0, 0, 100, 100).bytes()
         << QPoint(25, 25) << kRed << QPoint(75, 75);
+    QTest::newRow("exclude clip rect")
+        << Builder().fill(kRed, 0, 0, 0, 0).rec(0x0416, {100, 100, 0, 50}).rec(0x0415, {50, 100, 0, 0}).rect(0, 0, 100, 100).bytes()
+        << QPoint(75, 75) << kRed << QPoint(75, 25);
+    QTest::newRow("restore takes the clip back")
+        << Builder().fill(kRed, 0, 0, 0, 0).rec(0x001E, {}).rec(0x0416, {10, 10, 0, 0}).rec(0x0127, {-1}).rect(0, 0, 100, 100).bytes()
+        << QPoint(75, 75) << kRed << QPoint(-1, -1);
     QTest::newRow("escape and unknown records are skipped")
         << Builder().rec(0x0626, {15, 4, 1, 2}).rec(0x7777, {1, 2, 3}).fill(kBlue, 0, 0, 100, 100).bytes()
         << QPoint(50, 50) << kBlue << QPoint(-1, -1);

@@ -168,7 +168,10 @@ struct State {
   bool winding = false;
   int textAlign = 0;
   QPointF cur;  // logical
-  std::optional<QPainterPath> clip;  // painter coordinates
+  // Painter coordinates. A clip made of intersections only stays a rectangle, which
+  // the painter clips to far faster than to a path.
+  std::optional<QRectF> clipRect;
+  std::optional<QPainterPath> clip;
 };
 
 class Player {
@@ -202,7 +205,10 @@ class Player {
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (dc_.clip) painter_.setClipPath(*dc_.clip, Qt::IntersectClip);
+    if (dc_.clip)
+      painter_.setClipPath(*dc_.clip, Qt::IntersectClip);
+    else if (dc_.clipRect)
+      painter_.setClipRect(*dc_.clipRect, Qt::IntersectClip);
   }
   // Back to the caller's clip, then ours on top.
   void applyClip() {
@@ -645,13 +651,18 @@ class Player {
       case ExcludeClipRect: {
         if (!r.has(4)) return false;
         const QRectF box = mapRect(r.s(3), r.s(2), r.s(1), r.s(0));
+        if (r.fn == IntersectClipRect && !dc_.clip) {
+          dc_.clipRect = dc_.clipRect ? dc_.clipRect->intersected(box) : box;
+          applyClip();
+          return true;
+        }
         QPainterPath rect;
         rect.addRect(box);
         QPainterPath base;
         if (dc_.clip) {
           base = *dc_.clip;
         } else {
-          base.addRect(QRectF(-kMaxCoord, -kMaxCoord, 2 * kMaxCoord, 2 * kMaxCoord));
+          base.addRect(dc_.clipRect.value_or(QRectF(-kMaxCoord, -kMaxCoord, 2 * kMaxCoord, 2 * kMaxCoord)));
         }
         dc_.clip = r.fn == IntersectClipRect ? base.intersected(rect) : base.subtracted(rect);
         applyClip();
