@@ -194,7 +194,7 @@ def oogleden(step):
 
 # ---------------------------------------------------------------- logo, icon
 def logo():
-    """The maker's logo: the little invented studio "Kiwika"."""
+    """The maker's logo: LUMAVO, the name the windows give the maker."""
     w, h = 216, 146
     sk = Sketch(w, h)
     sk.rect((2, 2, w - 2, h - 2), (255, 250, 225), outline=(60, 90, 170), width=3, radius=18)
@@ -216,7 +216,7 @@ def logo():
             ang = -math.pi / 2 + k * math.pi / 5
             pts.append((cx + rr * math.cos(ang), cy + rr * math.sin(ang)))
         sk.poly(pts, (255, 210, 40), width=1)
-    sk.text((w / 2, 98), "KIWIKA", 34, (230, 60, 60), font=art.ROUND_BOLD, stroke=1.6,
+    sk.text((w / 2, 98), "LUMAVO", 34, (230, 60, 60), font=art.ROUND_BOLD, stroke=1.6,
             stroke_fill=(120, 20, 20))
     sk.text((w / 2, 128), "leerstudio", 17, (50, 90, 180), font=art.ROUND_BOLD)
     return sk.image()
