@@ -8,7 +8,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from wmfwriter import Wmf, HS_CROSS, TA_BASELINE, TA_CENTER
+from wmfwriter import Wmf, HS_CROSS
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "tests", "fixtures", "wmf")
 SRCCOPY = 0x00CC0020

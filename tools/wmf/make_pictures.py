@@ -11,8 +11,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from wmfwriter import (Wmf, smooth, star, circle_points, shade, TA_CENTER, TA_BASELINE,
-                       HS_CROSS, HS_DIAGCROSS, HS_BDIAGONAL)
+from wmfwriter import Wmf, smooth, star, circle_points, shade, HS_CROSS, HS_DIAGCROSS
 
 OUT = "#2a2035"
 OW = 6  # outline width in picture units (a picture is 1000 units wide)
@@ -489,7 +488,6 @@ def circus3(g):
 
 
 def tablecloth(g, y):
-    h = g.height_units
     cloth = [(8, y), (992, y)] + bottom_edge(g)
     g.polygon(cloth, fill="#ffffff")
     g.polygon(cloth, fill="#ff6b6b", hatch=HS_CROSS)
@@ -688,7 +686,7 @@ def vakantie1(g):
     cols = ["#e8322e", "#ffffff", "#ffd23f", "#ffffff", "#2e9df7", "#ffffff"]
     for i in range(6):
         g.pie(px + 60, py + 40, 260, 170, 10 + i * 26.7, 10 + (i + 1) * 26.7, fill=cols[i], outline=OUT, width=OW)
-    g.ellipse(px + 60 + 260 * math.cos(math.radians(90)) * 0, py - 130, 16, fill="#ffd23f", outline=OUT, width=OW * 0.6)
+    g.ellipse(px + 60, py - 130, 16, fill="#ffd23f", outline=OUT, width=OW * 0.6)
     # sandcastle
     cx, base = 700, h * 0.86
     g.rect(cx - 150, base - 170, cx + 150, base, fill="#f2c165", outline=OUT, width=OW)
