@@ -4,6 +4,8 @@
 Each picture is drawn for the stretched image control that shows it (its size in
 twips), in the style of children's clip art: flat bright colours, dark outlines.
 Run from the repository root: /usr/bin/python3 tools/wmf/make_pictures.py
+To look at a picture through the program's own player, build with -DKB_BENCH=ON and
+run build/bench/wmf_render data/Beeld/kind1.wmf kind1.png
 """
 import math
 import os
