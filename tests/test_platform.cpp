@@ -190,6 +190,18 @@ class TestPlatform : public QObject {
     QVERIFY(Picture::load(writeFile(dir, "x.gif", gif)).size() == QSize(4, 3));
   }
 
+  void vectorPictureRendersAtEachSize() {
+    const Picture p = Picture::load(QStringLiteral(KB_SOURCE_DATA "/Beeld/kind1.wmf"));
+    QVERIFY(p.isVector());
+    const QImage small = p.toImage(QSize(120, 90));
+    const QImage large = p.toImage(QSize(240, 180));
+    QCOMPARE(large.size(), QSize(240, 180));
+    // The kept rendering follows the size asked, and comes back the same.
+    QCOMPARE(p.toImage(QSize(120, 90)), small);
+    const Picture copy = p;
+    QCOMPARE(copy.toImage(QSize(240, 180)), large);
+  }
+
   void imageArray() {
     QWidget w;
     auto* first = new ImageBox(&w, "imgAnimGif");

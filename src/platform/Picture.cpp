@@ -48,6 +48,7 @@ Picture Picture::fromData(const QByteArray& bytes) {
     if (s.isEmpty()) return p;
     p.wmf_ = bytes;
     p.wmfSize_ = s;
+    p.rendered_ = std::make_shared<Rendered>();
     return p;
   }
   p.image_ = decodeFirstImage(bytes);
@@ -71,10 +72,19 @@ QSize Picture::size() const { return isVector() ? wmfSize_ : image_.size(); }
 void Picture::draw(QPainter& painter, const QRect& target) const {
   if (isNull() || target.isEmpty()) return;
   if (isVector()) {
-    painter.save();
-    painter.setClipRect(target, Qt::IntersectClip);
-    wmf::play(wmf_, painter, QRectF(target));
-    painter.restore();
+    if (rendered_->size != target.size()) {
+      QImage img(target.size(), QImage::Format_ARGB32_Premultiplied);
+      img.fill(Qt::transparent);
+      QPainter ip(&img);
+      ip.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                        QPainter::SmoothPixmapTransform);
+      ip.setClipRect(img.rect());
+      wmf::play(wmf_, ip, QRectF(img.rect()));
+      ip.end();
+      rendered_->image = img;
+      rendered_->size = target.size();
+    }
+    painter.drawImage(target.topLeft(), rendered_->image);
     return;
   }
   painter.save();

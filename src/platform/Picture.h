@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 class QPainter;
 
@@ -30,4 +31,10 @@ class Picture {
   QImage image_;
   QByteArray wmf_;
   QSize wmfSize_;
+  // A WMF replays all its records; keep the last rendering so repaints are cheap.
+  struct Rendered {
+    QSize size;
+    QImage image;
+  };
+  std::shared_ptr<Rendered> rendered_;
 };
