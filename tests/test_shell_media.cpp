@@ -6,13 +6,16 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "Fakes.h"
 #include "platform/ImageBox.h"
+#include "platform/MediaPlayer.h"
 #include "platform/Paths.h"
 #include "shell/AnimGif.h"
 #include "shell/Geluid.h"
+#include "shell/Muziek.h"
 #include "shell/Programma.h"
 
 using platform::MsgIcon;
@@ -87,6 +90,7 @@ class TestShellMedia : public QObject {
   void loadWritesNoFile();
   void loadStopsWhenTheWindowGoes();
   void shippedBanknotes();
+  void realMusicStartsOnceLoaded();
 };
 
 void TestShellMedia::soundKeepsExactBytes_data() {
@@ -318,6 +322,38 @@ void TestShellMedia::shippedBanknotes() {
       QVERIFY2(!Picture::fromData(frame.bestand).isNull(), qPrintable(naam));
     }
   }
+}
+
+void TestShellMedia::realMusicStartsOnceLoaded() {
+  using platform::MediaPlayer;
+  const QString tune = QStringLiteral(KB_SOURCE_DATA "/Geluid/pipeswed.mid");
+  if (!QFile::exists(tune)) QSKIP("the tunes are not there yet");
+  auto speler = platform::createMediaPlayer(MediaPlayer::Kind::Music);
+  speler->setRepeat(true);
+  speler->setFileName(tune);
+  speler->play();
+  const int toestand = speler->playState();
+  if (toestand == MediaPlayer::kStopped) QSKIP("no audio device, not even SDL's dummy one");
+  QVERIFY(toestand == MediaPlayer::kWaiting || toestand == MediaPlayer::kPlaying);
+  if (toestand == MediaPlayer::kWaiting) {
+    // Still opening: the switch does nothing.
+    muziek::MuziekAanUit(*speler);
+    QCOMPARE(speler->playState(), MediaPlayer::kWaiting);
+  }
+  QTRY_COMPARE_WITH_TIMEOUT(speler->playState(), MediaPlayer::kPlaying, 30000);
+  muziek::MuziekAanUit(*speler);
+  QCOMPARE(speler->playState(), MediaPlayer::kStopped);
+  // A load overtaken by a stop never starts.
+  speler->play();
+  speler->stop();
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  QCOMPARE(speler->playState(), MediaPlayer::kStopped);
+  // The player goes while its tune is still loading.
+  speler->play();
+  speler.reset();
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TestShellMedia)

@@ -1,6 +1,9 @@
 #include "platform/MediaPlayer.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
+#include <QThreadPool>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -25,20 +28,35 @@ class MusicPlayer final : public MediaPlayer {
   QString fileName() const override { return file_; }
   void setRepeat(bool repeat) override { repeat_ = repeat; }
 
+  // Reading a MIDI file makes FluidSynth load its soundfont, which takes a
+  // noticeable moment: that happens on a pool thread, and the tune starts when
+  // it is ready. Meanwhile the state is kWaiting.
   void play() override {
     stop();
     if (file_.isEmpty() || !QFile::exists(file_) || !audio::ensureOpen()) return;
-    music_ = Mix_LoadMUS(QFile::encodeName(file_).constData());
-    if (!music_) return;
-    if (Mix_PlayMusic(music_, repeat_ ? -1 : 1) != 0) {
-      Mix_FreeMusic(music_);
-      music_ = nullptr;
-      return;
-    }
     g_musicOwner = this;
+    waiting_ = true;
+    const quint64 ticket = ticket_;
+    const QByteArray path = QFile::encodeName(file_);
+    QPointer<MusicPlayer> self(this);
+    QThreadPool::globalInstance()->start([self, ticket, path] {
+      Mix_Music* loaded = Mix_LoadMUS(path.constData());
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [self, ticket, loaded] {
+            if (!self || self->ticket_ != ticket) {
+              if (loaded) Mix_FreeMusic(loaded);
+              return;
+            }
+            self->started(loaded);
+          },
+          Qt::QueuedConnection);
+    });
   }
 
   void stop() override {
+    ++ticket_;  // a tune still loading will not start
+    waiting_ = false;
     if (g_musicOwner == this) {
       if (audio::isOpen()) Mix_HaltMusic();
       g_musicOwner = nullptr;
@@ -50,15 +68,30 @@ class MusicPlayer final : public MediaPlayer {
   }
 
   int playState() const override {
-    if (g_musicOwner != this || !audio::isOpen()) return kStopped;
+    if (g_musicOwner != this) return kStopped;
+    if (waiting_) return kWaiting;
+    if (!audio::isOpen()) return kStopped;
     if (Mix_PausedMusic()) return kPaused;
     return Mix_PlayingMusic() ? kPlaying : kStopped;
   }
 
  private:
+  void started(Mix_Music* loaded) {
+    waiting_ = false;
+    if (!loaded || g_musicOwner != this || !audio::ensureOpen() ||
+        Mix_PlayMusic(loaded, repeat_ ? -1 : 1) != 0) {
+      if (loaded) Mix_FreeMusic(loaded);
+      if (g_musicOwner == this) g_musicOwner = nullptr;
+      return;
+    }
+    music_ = loaded;
+  }
+
   QString file_;
   Mix_Music* music_ = nullptr;
   bool repeat_ = false;
+  bool waiting_ = false;
+  quint64 ticket_ = 0;
 };
 
 class WordPlayer;

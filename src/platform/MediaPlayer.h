@@ -16,6 +16,8 @@ class MediaPlayer : public QObject {
   static constexpr int kStopped = 0;
   static constexpr int kPaused = 1;
   static constexpr int kPlaying = 2;
+  // Music only: the tune is still being read (the synthesiser loads its sounds).
+  static constexpr int kWaiting = 3;
 
   using QObject::QObject;
   ~MediaPlayer() override = default;

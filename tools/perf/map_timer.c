@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     execvp(argv[1], argv + 1);
     _exit(127);
   }
+  alarm(30); /* a program that never shows a window does not hang the script */
   for (;;) {
     XEvent e;
     XNextEvent(d, &e);

@@ -27,7 +27,7 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 sleep 1
 
 ticks=$(getconf CLK_TCK)
-cpu_ms() {  # user+system time of a process in ms
+cpu_ms() {  # user+system time of a process in ms (all its threads)
   awk -v t="$ticks" '{print ($14 + $15) * 1000 / t}' "/proc/$1/stat"
 }
 rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
@@ -66,15 +66,16 @@ measure() {  # dir settle program...
 mkdir -p "$scratch/stil"  # a current directory without tunes: the music stays off
 have_tunes=$(find "$bindir/Geluid" -name "*.mid" 2>/dev/null | wc -l)
 read -r rss_bare thr_bare cpu_bare < <(measure "$scratch" 2 "$perfbuild/bare_window")
-read -r rss_off thr_off cpu_off < <(measure "$scratch/stil" 5 "$prog")
-read -r rss_on thr_on cpu_on < <(measure "$bindir" 5 "$prog")
+read -r _ _ cpu_ticks < <(measure "$scratch" 2 "$perfbuild/bare_window" ticks)
+read -r rss_off thr_off cpu_off < <(measure "$scratch/stil" 8 "$prog")
+read -r rss_on thr_on cpu_on < <(measure "$bindir" 8 "$prog")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo "launch to mapped (median of $runs): bare ${t_bare} ms, kwispelbol ${t_prog} ms," \
   "ratio $(ratio "$t_prog" "$t_bare") (target <= 1.5)"
 echo "resident memory: bare ${rss_bare} kB, menu with music off ${rss_off} kB," \
   "menu with music ${rss_on} kB, ratio $(ratio "$rss_on" "$rss_bare") (target <= 1.5)"
-echo "idle CPU over ${idle} s (% of a core): bare ${cpu_bare}, menu music off ${cpu_off}" \
-  "(target < 0.1), menu music on ${cpu_on} (target < 2)"
+echo "idle CPU over ${idle} s (% of a core): bare ${cpu_bare}, bare with two changes a" \
+  "second ${cpu_ticks}, menu music off ${cpu_off} (target < 0.1), menu music on ${cpu_on} (target < 2)"
 echo "threads: bare ${thr_bare}, menu music off ${thr_off}, menu music on ${thr_on}"
 [ "$have_tunes" -gt 0 ] || echo "note: no MIDI tunes in $bindir/Geluid; the 'music on' run had no music"
