@@ -344,7 +344,8 @@ void TestDataSound::programPlaysMusicAndWords() {
   for (const char* name : kTunes) {
     music->setFileName(geluid(QString::fromLatin1(name)));
     music->play();
-    QVERIFY2(music->playState() == platform::MediaPlayer::kPlaying, name);
+    // The tune loads in the background: waiting first, then playing.
+    QTRY_VERIFY2_WITH_TIMEOUT(music->playState() == platform::MediaPlayer::kPlaying, name, 30000);
     music->stop();
   }
   auto words = platform::createMediaPlayer(platform::MediaPlayer::Kind::Words);
