@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "Fakes.h"
+#include "Widgets.h"
 #include "exercises/Registry.h"
 #include "exercises/ex1/SyllableWheels.h"
 #include "platform/ImageBox.h"
@@ -21,25 +22,12 @@
 
 namespace {
 
-template <typename T = QWidget>
-T* child(QWidget* w, const QString& name) {
-  T* c = w->findChild<T*>(name);
-  if (!c) qFatal("no control %s", qPrintable(name));
-  return c;
-}
+using tst::child;
+using tst::click;
+using tst::processAll;
 QString text(QWidget* w, const QString& label) { return child<QLabel>(w, label)->text(); }
 QString score(QWidget* w) { return text(w, "lblScore") + " op " + text(w, "lblMaxScore"); }
-void click(QWidget* w, const QString& name) { QTest::mouseClick(child(w, name), Qt::LeftButton); }
-QWidget* topLevel(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name && w->isVisible()) return w;
-  return nullptr;
-}
-void processAll() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+QWidget* topLevel(const QString& name) { return tst::visibleWindow(name); }
 // Sets the wheels to the right word.
 void formRightWord(QWidget* w) {
   for (int k = 1; k <= 3; ++k)

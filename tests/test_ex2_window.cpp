@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "Ex2Fakes.h"
+#include "Widgets.h"
 #include "exercises/Registry.h"
 #include "exercises/ex2/Ex2Window.h"
 #include "platform/Paths.h"
@@ -463,16 +464,10 @@ void TestEx2Window::chain() {
 
 namespace {
 QPointer<Ex2Window> topLevel(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name && w->isVisible()) return qobject_cast<Ex2Window*>(w);
-  return nullptr;
+  return qobject_cast<Ex2Window*>(tst::visibleWindow(name));
 }
-void processAll() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-void click(QWidget* w, const char* name) { QTest::mouseClick(w->findChild<QWidget*>(name), Qt::LeftButton); }
+using tst::click;
+using tst::processAll;
 // Clicks the tiles of the word in hand in the order of the word.
 void spell(Ex2Window* w) {
   for (int n = 1; n <= kLetters; ++n) QTest::mouseClick(w->tile(n, w->schikking()), Qt::LeftButton);

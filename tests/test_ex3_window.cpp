@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Fakes.h"
+#include "Widgets.h"
 #include "exercises/Registry.h"
 #include "exercises/ex3/GesprokenWoorden.h"
 #include "exercises/ex3/Ogen.h"
@@ -405,17 +406,9 @@ void TestEx3Window::eyesAreInitialisedAndBlink() {
 }
 
 namespace {
-QWidget* topLevel(const QString& name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name && w->isVisible()) return w;
-  return nullptr;
-}
-void processAll() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-void click(QWidget* w, const char* name) { QTest::mouseClick(w->findChild<QWidget*>(name), Qt::LeftButton); }
+QWidget* topLevel(const QString& name) { return tst::visibleWindow(name); }
+using tst::click;
+using tst::processAll;
 // Types the word the window has just spoken, and judges it.
 void typeWhatWasHeard(QWidget* w, const FakeMediaPlayer* words) {
   w->findChild<QLineEdit*>("txtAntwoord")->setText(QFileInfo(words->fileName()).completeBaseName());

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "Fakes.h"
+#include "Widgets.h"
 #include "frame/ExerciseWindow.h"
 #include "frame/WordList.h"
 #include "platform/ImageBox.h"
@@ -64,12 +65,7 @@ frame::Features probeFeatures(bool pictureOption = false, bool last = false) {
   return f;
 }
 
-template <typename T>
-T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromLatin1(name));
-  if (!c) qFatal("no control %s", name);
-  return c;
-}
+using tst::child;
 
 bool shownEnabled(QWidget* w) { return !w->isHidden() && w->isEnabled(); }
 
