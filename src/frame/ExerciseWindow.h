@@ -299,4 +299,19 @@ QWidget* make(Args&&... args) {
   return w;
 }
 
+// Lookups in an exercise's variant table, whose rows carry their `features`.
+template <class Row>
+const Row* findVariant(const std::vector<Row>& rows, const QString& windowName) {
+  for (const Row& r : rows)
+    if (r.features.windowName == windowName) return &r;
+  return nullptr;
+}
+
+template <class Row>
+QStringList variantNames(const std::vector<Row>& rows) {
+  QStringList names;
+  for (const Row& r : rows) names << r.features.windowName;
+  return names;
+}
+
 }  // namespace frame

@@ -80,17 +80,9 @@ QLabel* styled(QLabel* l, double points, const char* rrggbb, Qt::Alignment align
 
 }  // namespace
 
-const Variant* variant(const QString& windowName) {
-  for (const Variant& v : variants())
-    if (v.features.windowName == windowName) return &v;
-  return nullptr;
-}
+const Variant* variant(const QString& windowName) { return frame::findVariant(variants(), windowName); }
 
-QStringList windowNames() {
-  QStringList names;
-  for (const Variant& v : variants()) names << v.features.windowName;
-  return names;
-}
+QStringList windowNames() { return frame::variantNames(variants()); }
 
 void Tile::mousePressEvent(QMouseEvent* e) {
   pressed_ = e->button() == Qt::LeftButton;

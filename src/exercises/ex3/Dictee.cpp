@@ -72,17 +72,9 @@ QLabel* revealLabel(QLabel* l, const QColor& kleur) {
 
 }  // namespace
 
-const Variant* variant(const QString& windowName) {
-  for (const Variant& v : varianten())
-    if (v.features.windowName == windowName) return &v;
-  return nullptr;
-}
+const Variant* variant(const QString& windowName) { return frame::findVariant(varianten(), windowName); }
 
-QStringList windowNames() {
-  QStringList names;
-  for (const Variant& v : varianten()) names << v.features.windowName;
-  return names;
-}
+QStringList windowNames() { return frame::variantNames(varianten()); }
 
 DicteeWindow::DicteeWindow(const Variant& v, ShellServices& shell)
     : ExerciseWindow(v.features, shell), variant_(v) {
