@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "DataChecks.h"
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
 #include "shell/Venster.h"
@@ -365,31 +366,6 @@ void TestDataPictures::wordLists() {
   }
 }
 
-namespace {
-// The words of the list that hunspell's Dutch dictionary does not know.
-QSet<QString> unknownWords(const QStringList& words, QString* error) {
-  const QString hunspell = QStandardPaths::findExecutable("hunspell");
-  if (hunspell.isEmpty()) {
-    *error = "hunspell is needed (see ./test's deps line)";
-    return {};
-  }
-  QProcess p;
-  p.start(hunspell, {"-d", "nl", "-i", "UTF-8", "-l"});
-  if (!p.waitForStarted()) {
-    *error = "hunspell does not start";
-    return {};
-  }
-  p.write(words.join('\n').toUtf8() + '\n');
-  p.closeWriteChannel();
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    *error = "hunspell failed: " + QString::fromUtf8(p.readAllStandardError());
-    return {};
-  }
-  const QStringList out =
-      QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-  return QSet<QString>(out.begin(), out.end());
-}
-}  // namespace
 
 // Every word the child builds is Dutch. In 1A and 1B the partner rows are
 // Dutch words too (the picture tells which one is asked); 1C has no picture,
@@ -417,12 +393,12 @@ void TestDataPictures::rightWordsAreDutch() {
   }
   QCOMPARE(known.size(), 4 * 20 * 3 + 2 * 20);
   QString error;
-  const QSet<QString> unknown = unknownWords(known, &error);
+  const QSet<QString> unknown = tst::unknownDutchWords(known, &error);
   QVERIFY2(error.isEmpty(), qPrintable(error));
   QVERIFY2(unknown.isEmpty(),
            qPrintable("not in the Dutch dictionary: " + QStringList(unknown.begin(),
                                                                    unknown.end()).join(' ')));
-  const QSet<QString> otherUnknown = unknownWords(other, &error);
+  const QSet<QString> otherUnknown = tst::unknownDutchWords(other, &error);
   QVERIFY2(error.isEmpty(), qPrintable(error));
   QStringList ambiguous;
   for (const QString& w : other)

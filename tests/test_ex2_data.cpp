@@ -1,7 +1,7 @@
 // The word lists of exercise 2 as they ship in data/Data.
-#include <QProcess>
 #include <QtTest>
 
+#include "DataChecks.h"
 #include "platform/TextFile.h"
 
 class TestEx2Data : public QObject {
@@ -47,14 +47,11 @@ void TestEx2Data::lists() {
   reader.close();
   QCOMPARE(QSet<QString>(words.begin(), words.end()).size(), 20);
 
-  QProcess hunspell;
-  hunspell.start("hunspell", {"-d", "nl", "-l"});
-  QVERIFY2(hunspell.waitForStarted(), "hunspell with the Dutch dictionary is needed");
-  hunspell.write((words.join(QChar(10)) + QChar(10)).toUtf8());
-  hunspell.closeWriteChannel();
-  QVERIFY(hunspell.waitForFinished(30000));
-  const QString rejected = QString::fromLocal8Bit(hunspell.readAllStandardOutput()).trimmed();
-  QVERIFY2(rejected.isEmpty(), qPrintable("not in the dictionary: " + rejected));
+  QString error;
+  const QSet<QString> unknown = tst::unknownDutchWords(words, &error);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  const QStringList rejected(unknown.begin(), unknown.end());
+  QVERIFY2(rejected.isEmpty(), qPrintable("not in the dictionary: " + rejected.join(' ')));
 }
 
 namespace {

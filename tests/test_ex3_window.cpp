@@ -17,7 +17,7 @@
 #include "Widgets.h"
 #include "exercises/Registry.h"
 #include "exercises/ex3/GesprokenWoorden.h"
-#include "exercises/ex3/Ogen.h"
+#include "exercises/widgets/Ogen.h"
 #include "platform/ImageBox.h"
 #include "platform/Paths.h"
 #include "platform/Twips.h"

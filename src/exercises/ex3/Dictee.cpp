@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "exercises/ex3/Ogen.h"
-#include "exercises/ex3/SpiekPaar.h"
+#include "exercises/widgets/Ogen.h"
+#include "exercises/widgets/SpiekPaar.h"
 #include "platform/ImageBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Twips.h"

@@ -1,4 +1,4 @@
-#include "exercises/ex3/Ogen.h"
+#include "exercises/widgets/Ogen.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -5,8 +5,8 @@
 
 #include "Fakes.h"
 #include "exercises/ex3/GesprokenWoorden.h"
-#include "exercises/ex3/Ogen.h"
-#include "exercises/ex3/SpiekPaar.h"
+#include "exercises/widgets/Ogen.h"
+#include "exercises/widgets/SpiekPaar.h"
 #include "platform/ImageBox.h"
 #include "platform/Paths.h"
 #include "platform/Twips.h"
@@ -228,4 +228,4 @@ void TestEx3Widgets::lineOutsideTheTablePlaysWhatThePlayerHolds() {
 }
 
 QTEST_MAIN(TestEx3Widgets)
-#include "test_ex3_widgets.moc"
+#include "test_widgets.moc"

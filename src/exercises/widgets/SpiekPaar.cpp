@@ -1,4 +1,4 @@
-#include "exercises/ex3/SpiekPaar.h"
+#include "exercises/widgets/SpiekPaar.h"
 
 #include "platform/ImageBox.h"
 #include "platform/Twips.h"

@@ -1,0 +1,27 @@
+#pragma once
+// Checks shared by the data tests: reading a shipped list, the Dutch
+// dictionary, and whether a text fits the control it is shown in.
+#include <QFont>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace tst {
+
+// Lines 1..lines of data/Data/<file> (Windows-1252), without line breaks;
+// fewer when the file is shorter, and an empty list when it is missing.
+QStringList readList(const QString& file, int lines = 20);
+
+// The words hunspell's Dutch dictionary does not know. On a failure of
+// hunspell itself *error says why and the result is empty.
+QSet<QString> unknownDutchWords(const QStringList& words, QString* error);
+
+// Width in pixels of one line of text in the font (at the program's 96 dpi).
+int textWidth(const QString& text, const QFont& font);
+
+// True when the text fits one line of a control of that width in twips,
+// keeping `marginPx` pixels free on each side (a button's padding, say).
+// Needs a QGuiApplication (QTEST_MAIN), so the shipped fonts are used.
+bool fitsTwips(const QString& text, const QFont& font, int widthTwips, int marginPx = 0);
+
+}  // namespace tst
