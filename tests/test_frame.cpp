@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -522,6 +523,64 @@ class TestFrame : public QObject {
     QCOMPARE(tw::width(child<QWidget>(w.get(), "shp1")), 3735);
     QTest::mouseClick(child<ImageBox>(w.get(), "imgHelp"), Qt::LeftButton);
     QCOMPARE(w->childAt(spot)->objectName(), seenOverStarten);
+  }
+
+  // After the hand-over starts the window takes nothing more: not the second
+  // half of a double-click, not a click queued while the next window is built,
+  // not a key, not a timer tick.
+  void handOverOnce() {
+    FakeShell shell;
+    FakeMessageBoxes boxes;
+    FakeRandom random({0.0});
+    auto* w = open(shell, probeFeatures(true));
+    QPointer<ProbeWindow> alive(w);
+    auto* verder = child<ImageBox>(w, "imgVerder");
+    QTest::mouseClick(child<QPushButton>(w, "cmdStarten"), Qt::LeftButton);
+    answer(w, true);
+    next(w);
+    child<VbTimer>(w, "tmrSpieken")->setEnabled(true);  // a peek under way
+    QVERIFY(child<VbTimer>(w, "tmrTijd")->isRunning());
+    QVERIFY(child<VbTimer>(w, "tmrSpieken")->isRunning());
+    auto* own = new VbTimer(child<QWidget>(w, "lblVraag"), 100, true);  // an exercise widget's timer
+    int ownTicks = 0;
+    connect(own, &VbTimer::Timer, [&] { ++ownTicks; });
+    bool clickAgain = true;
+    shell.whileShowing = [&](const QString&) {
+      if (std::exchange(clickAgain, false)) QTest::mouseClick(verder, Qt::LeftButton);
+    };
+    QTest::mouseClick(verder, Qt::LeftButton);
+    shell.whileShowing = nullptr;
+    QVERIFY(alive);
+    QVERIFY(w->handedOver());
+    QVERIFY(!w->isVisible());
+    const QString lblVraag = w->lblVraag->text();
+    QTest::mouseDClick(verder, Qt::LeftButton);
+    QTest::mouseClick(verder, Qt::LeftButton);
+    QTest::keyClick(w, Qt::Key_Return);
+    QTest::mouseClick(child<QPushButton>(w, "cmdVolgende"), Qt::LeftButton);
+    for (const char* name : {"tmrTijd", "tmrSpieken"}) {
+      QVERIFY(!child<VbTimer>(w, name)->isRunning());
+      child<VbTimer>(w, name)->tick();
+    }
+    QVERIFY(!own->isRunning());
+    own->tick();
+    QCOMPARE(ownTicks, 0);
+    QCOMPARE(shell.scoreWrites, 1);
+    QCOMPARE(shell.slotTexts[QStringLiteral("txt1")], QStringLiteral("2"));
+    QCOMPARE(shell.shownWindows, QStringList{QStringLiteral("frmKwispelBol9B")});
+    QCOMPARE(w->lblVraag->text(), lblVraag);
+    QCOMPARE(w->secondenOver(), 8);
+    QCOMPARE(score(w), QStringLiteral("2 op 1"));
+    QCOMPARE(boxes.count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
+    // The guard went with the window: other windows take input again.
+    QPushButton other;
+    int clicks = 0;
+    connect(&other, &QPushButton::clicked, [&] { ++clicks; });
+    other.show();
+    QTest::mouseClick(&other, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
   }
 
   void closeIgnored() {

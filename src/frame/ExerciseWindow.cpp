@@ -1,5 +1,6 @@
 #include "frame/ExerciseWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -55,6 +56,52 @@ QString captionFor(const Features& f) {
 }
 
 }  // namespace
+
+// Once a window hands over it is only hidden until it is deleted; input and
+// timer events still queued for it (the second half of a double-click, a key
+// pressed while the next window is built) must not reach it or its children,
+// whatever event filters the exercise installed.
+class HandOverGuard : public QObject {
+ public:
+  explicit HandOverGuard(ExerciseWindow* window) : QObject(window), window_(window) {
+    qApp->installEventFilter(this);
+  }
+  ~HandOverGuard() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::ContextMenu:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+      case QEvent::TabletMove:
+      case QEvent::Timer:
+        for (QObject* p = o; p; p = p->parent())
+          if (p == window_) return true;
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  ExerciseWindow* window_;
+};
 
 QString weightedScore(int aantalJuist, int aantalGevraagd, int niveau, bool tijd) {
   if (aantalGevraagd == 0) return QStringLiteral("-");
@@ -675,6 +722,8 @@ void ExerciseWindow::cmdPauze_Click() {
 // ---- Hand-over --------------------------------------------------------------
 
 void ExerciseWindow::imgVerder_Click() {
+  if (closing_) return;  // a second click must not hand over again
+  beginHandOver();
   QString text;
   if (val(lblMaxScore->text()) == 0 && completed_.valid)
     text = weightedScore(completed_.juist, completed_.gevraagd, completed_.niveau, completed_.tijd);
@@ -683,13 +732,23 @@ void ExerciseWindow::imgVerder_Click() {
                          chkTijd->isChecked());
   lblScore->setText(text);
   shell.scoreSchrijven(features_.slot, text);
-  tmrTijd->setEnabled(false);
-  if (tmrSpieken) tmrSpieken->setEnabled(false);
   // Show the next window first, so there is no moment without one.
   shell.toonVenster(features_.nextWindow);
-  closing_ = true;
   close();
   deleteLater();
+}
+
+void ExerciseWindow::beginHandOver() {
+  if (closing_) return;
+  closing_ = true;
+  // Every timer of the window and of its widgets stops for good: a tick that
+  // is already queued, or a handler that would start one again, finds its
+  // signal blocked.
+  for (VbTimer* t : findChildren<VbTimer*>()) {
+    t->setEnabled(false);
+    t->blockSignals(true);
+  }
+  new HandOverGuard(this);
 }
 
 // ---- Window -----------------------------------------------------------------

@@ -153,6 +153,8 @@ class ExerciseWindow : public QWidget {
   QString lijstPad() const { return lijstPad_; }
   int tijdslimiet() const { return timeLimit_; }
   int niveau() const;  // numeric value of txtNiveau
+  // True once the window has begun to hand over: it takes no further event.
+  bool handedOver() const { return closing_; }
 
  protected:
   // ---- Hooks -------------------------------------------------------------
@@ -204,6 +206,10 @@ class ExerciseWindow : public QWidget {
   void stopCountdown();
   bool runComplete() const { return aantalGevraagd_ == maxAantalOefeningen; }
   void endOfRun();                 // box "EINDE VAN DE OEFENING !", then Form_Load
+  // Stops every timer of the window and shuts out all further input and
+  // timer events; imgVerder_Click calls it first. A window that hands over
+  // by another way calls it before showing the next window.
+  void beginHandOver();
   QString endOfRunText() const;
   void badData(const QString& text);  // "Oeps ! Een foutje !", back to "Starten"
   void setTimeLimit(int seconds);     // exercise 8: by level; updates chkTijd's caption

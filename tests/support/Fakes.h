@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -111,8 +112,14 @@ class FakeShell : public ShellServices {
   }
   bool AnimGifLaden(const QString& bestand, ImageArray& beelden) override;
   int laatsteBeeld() const override { return lastFrame; }
-  void scoreSchrijven(const QString& slot, const QString& tekst) override { slotTexts[slot] = tekst; }
-  void toonVenster(const QString& naam) override { shownWindows << naam; }
+  void scoreSchrijven(const QString& slot, const QString& tekst) override {
+    slotTexts[slot] = tekst;
+    ++scoreWrites;
+  }
+  void toonVenster(const QString& naam) override {
+    shownWindows << naam;
+    if (whileShowing) whileShowing(naam);
+  }
 
   int musicToggles = 0;
   QStringList loadedSounds;
@@ -120,5 +127,8 @@ class FakeShell : public ShellServices {
   bool gifResult = true;
   int lastFrame = 0;
   std::map<QString, QString> slotTexts;
+  int scoreWrites = 0;
   QStringList shownWindows;
+  // Runs while the next window is being shown, e.g. to click the old one again.
+  std::function<void(const QString&)> whileShowing;
 };
