@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -12,8 +13,11 @@
 #include <QTest>
 
 #include "DataChecks.h"
+#include "Fakes.h"
+#include "exercises/Registry.h"
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
+#include "platform/Twips.h"
 #include "shell/Venster.h"
 
 namespace {
@@ -132,6 +136,7 @@ class TestDataPictures : public QObject {
   void wordLists_data();
   void wordLists();
   void rightWordsAreDutch();
+  void wheelPartsFitTheirLabels();
 };
 
 void TestDataPictures::pictures_data() {
@@ -404,6 +409,38 @@ void TestDataPictures::rightWordsAreDutch() {
   for (const QString& w : other)
     if (!otherUnknown.contains(w)) ambiguous << w;
   QVERIFY2(ambiguous.isEmpty(), qPrintable("1C wheels also form: " + ambiguous.join(' ')));
+}
+
+// Every part a wheel can show fits its label: a right-aligned label that is too
+// narrow cuts letters off on the left, a centred one on both sides.
+void TestDataPictures::wheelPartsFitTheirLabels() {
+  FakeShell shell;
+  std::unique_ptr<QWidget> w(exercises::create("frmKwispelBol1A", shell));
+  QVERIFY(w);
+  const QFont font = tw::font("Arial", 24, true);
+  const QLabel* wheel[3];
+  for (int k = 0; k < 3; ++k) {
+    wheel[k] = w->findChild<QLabel*>(QString("lblWoord%1").arg(k + 1));
+    QVERIFY(wheel[k]);
+    QCOMPARE(wheel[k]->font().pixelSize(), font.pixelSize());
+    QCOMPARE(wheel[k]->font().bold(), true);
+  }
+  QStringList cut;
+  for (const char* list : kLists) {
+    const int first = QString(list).startsWith("13") ? 0 : 1;
+    const QStringList lines = listLines(dataDir() + "/Data/woorden" + list + ".txt");
+    for (int n = 0; n < lines.size(); ++n) {
+      const QStringList f = lines[n].split('|');
+      for (int i = 0; i < 9 && first + i < f.size(); ++i) {
+        const QString& part = f[first + i];
+        if (!tst::fitsControl(part, font, wheel[i % 3]))
+          cut << QString("%1 line %2: %3 (%4 px)").arg(list).arg(n + 1).arg(part)
+                     .arg(tst::textWidth(part, font));
+      }
+    }
+  }
+  cut.removeDuplicates();
+  QVERIFY2(cut.isEmpty(), qPrintable("too wide for the wheel: " + cut.join(", ")));
 }
 
 QTEST_MAIN(TestDataPictures)

@@ -1,8 +1,13 @@
 // The word lists of exercise 2 as they ship in data/Data.
+#include <QLabel>
 #include <QtTest>
+#include <memory>
 
 #include "DataChecks.h"
+#include "Fakes.h"
+#include "exercises/Registry.h"
 #include "platform/TextFile.h"
+#include "platform/Twips.h"
 
 class TestEx2Data : public QObject {
   Q_OBJECT
@@ -10,6 +15,7 @@ class TestEx2Data : public QObject {
   void lists_data();
   void lists();
   void wordsGrowLonger();
+  void textsFitTheirControls();
 };
 
 void TestEx2Data::lists_data() {
@@ -77,5 +83,37 @@ void TestEx2Data::wordsGrowLonger() {
   QVERIFY(meanTiles("woorden21B.txt") < meanTiles("woorden23B.txt"));
 }
 
-QTEST_GUILESS_MAIN(TestEx2Data)
+// Each tile's text, the built word and the revealed word fit the controls they
+// are shown in (the built word holds the same letters as the word).
+void TestEx2Data::textsFitTheirControls() {
+  FakeShell shell;
+  FakeMessageBoxes boxes;
+  std::unique_ptr<QWidget> w(exercises::create("frmKwispelBol2A", shell));
+  QVERIFY(w);
+  const QFont tileFont = tw::font("Arial", 27.75, true);
+  const QFont wordFont = tw::font("Arial", 21.75, true);
+  const QLabel* tile = w->findChild<QLabel*>("lblLetter");
+  const QLabel* built = w->findChild<QLabel*>("lblWoord");
+  const QLabel* shown = w->findChild<QLabel*>("lblAntwoord");
+  const QLabel* caption = w->findChild<QLabel*>("lblAntwoord2");
+  QVERIFY(tile && built && shown && caption);
+  QCOMPARE(tile->font().pixelSize(), tileFont.pixelSize());
+  QCOMPARE(shown->font().pixelSize(), wordFont.pixelSize());
+  QVERIFY(tst::fitsControl(caption->text(), tw::font("Arial", 15.75, true), caption));
+  QStringList tooWide;
+  for (const char* f : {"woorden21A.txt", "woorden21B.txt", "woorden22A.txt", "woorden22B.txt",
+                        "woorden23A.txt", "woorden23B.txt"}) {
+    for (const QString& line : tst::readList(f)) {
+      const QStringList fields = line.split('|').mid(0, 7);
+      for (const QString& letter : fields)
+        if (!tst::fitsControl(letter, tileFont, tile)) tooWide << QString(f) + ": tile " + letter;
+      const QString word = fields.join(QString());
+      if (!tst::fitsControl(word, wordFont, built) || !tst::fitsControl(word, wordFont, shown))
+        tooWide << QString(f) + ": " + word;
+    }
+  }
+  QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(", ")));
+}
+
+QTEST_MAIN(TestEx2Data)
 #include "test_ex2_data.moc"

@@ -1,6 +1,10 @@
 #include "DataChecks.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -51,6 +55,30 @@ int textWidth(const QString& text, const QFont& font) {
 
 bool fitsTwips(const QString& text, const QFont& font, int widthTwips, int marginPx) {
   return textWidth(text, font) + 2 * marginPx <= tw::px(widthTwips);
+}
+
+int sideMarginPx(const QWidget* control) {
+  if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->rect();
+    opt.lineWidth = edit->hasFrame()
+                        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit)
+                        : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    QRect r = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+    r = r.marginsRemoved(edit->textMargins());
+    const int kCursorMargin = 2;  // QLineEdit keeps this much beside the text
+    return (edit->width() - r.width() + 1) / 2 + kCursorMargin;
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(control))
+    return (label->width() - label->contentsRect().width() + 1) / 2;
+  return 0;
+}
+
+bool fitsControl(const QString& text, const QFont& font, const QWidget* control) {
+  return fitsTwips(text, font, tw::twips(control->width()), sideMarginPx(control));
 }
 
 }  // namespace tst

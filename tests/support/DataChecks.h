@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace tst {
 
 // Lines 1..lines of data/Data/<file> (Windows-1252), without line breaks;
@@ -23,5 +25,12 @@ int textWidth(const QString& text, const QFont& font);
 // keeping `marginPx` pixels free on each side (a button's padding, say).
 // Needs a QGuiApplication (QTEST_MAIN), so the shipped fonts are used.
 bool fitsTwips(const QString& text, const QFont& font, int widthTwips, int marginPx = 0);
+
+// The pixels a label or text box keeps free on each side of its line of text
+// (border, padding, a text box's frame and margins), as the window draws it.
+int sideMarginPx(const QWidget* control);
+
+// fitsTwips for a text shown in that control, in the font the Parts give it.
+bool fitsControl(const QString& text, const QFont& font, const QWidget* control);
 
 }  // namespace tst

@@ -17,7 +17,7 @@ import os
 import random
 import subprocess
 
-from PIL import Image
+from PIL import Image, ImageFont
 
 import art
 import beeld
@@ -50,19 +50,19 @@ LIJSTEN = {
         ("o|li|fant", "\U0001F418"), ("a|na|nas", "\U0001F34D"), ("ra|di|o", "\U0001F4FB"),
         ("po|li|tie", "\U0001F693"), ("fla|min|go", "\U0001F9A9"), ("ha|ge|dis", "\U0001F98E"),
         ("oc|to|pus", "\U0001F419"), ("te|le|foon", "\U0001F4DE"), ("com|pu|ter", "\U0001F4BB"),
-        ("li|ni|aal", "\U0001F4CF"), ("ca|deau|tje", "\U0001F381"), ("gi|raf|fe", "\U0001F992"),
+        ("li|ni|aal", "\U0001F4CF"), ("cho|co|la", "\U0001F36B"), ("gi|raf|fe", "\U0001F992"),
         ("sa|la|de", "\U0001F957"), ("mo|tor|fiets", "\U0001F3CD\uFE0F"),
     ],
     "12B": [
         ("kan|goe|roe", "\U0001F998"), ("kro|ko|dil", "\U0001F40A"),
-        ("pan|nen|koek", "\U0001F95E"), ("kom|kom|mer", "\U0001F952"),
+        ("pan|nen|koek", "\U0001F95E"), ("mi|cro|foon", "\U0001F3A4"),
         ("aard|ap|pel", "\U0001F954"), ("pad|den|stoel", "\U0001F344"),
-        ("zon|ne|bloem", "\U0001F33B"), ("re|gen|boog", "\U0001F308"),
-        ("ham|bur|ger", "\U0001F354"), ("schor|pi|oen", "\U0001F982"),
+        ("zon|ne|bril", "\U0001F576\uFE0F"), ("re|gen|boog", "\U0001F308"),
+        ("ham|bur|ger", "\U0001F354"), ("kleur|pot|lood", "\U0001F58D\uFE0F"),
         ("bat|te|rij", "\U0001F50B"), ("pa|pe|gaai", "\U0001F99C"),
-        ("ko|kos|noot", "\U0001F965"), ("spa|ghet|ti", "\U0001F35D"),
+        ("ko|kos|noot", "\U0001F965"), ("spin|nen|web", "\U0001F578\uFE0F"),
         ("bo|ter|ham", "\U0001F96A"), ("broc|co|li", "\U0001F966"),
-        ("man|da|rijn", "\U0001F34A"), ("vracht|wa|gen", "\U0001F69A"),
+        ("man|da|rijn", "\U0001F34A"), ("zak|lan|taarn", "\U0001F526"),
         ("to|ve|naar", "\U0001F9D9"), ("kas|tan|je", "\U0001F330"),
     ],
     "13A": [
@@ -70,23 +70,38 @@ LIJSTEN = {
         ("ko|nijn|tje", None), ("spel|le|tje", None), ("te|ke|ning", None),
         ("bal|lon|nen", None), ("kin|de|ren", None), ("ba|na|nen", None),
         ("to|ma|ten", None), ("ap|pel|tje", None), ("boer|de|rij", None),
-        ("mo|len|tje", None), ("voet|bal|len", None), ("schom|me|len", None),
-        ("mu|ziek|je", None), ("vo|gel|tje", None), ("hon|den|hok", None),
+        ("mo|len|tje", None), ("voet|bal|len", None), ("pop|pen|huis", None),
+        ("win|ter|jas", None), ("vo|gel|tje", None), ("hon|den|hok", None),
         ("ka|pi|tein", None), ("pi|ra|ten", None),
     ],
     "13B": [
         ("schil|de|rij", None), ("gor|dij|nen", None), ("ont|bij|ten", None),
         ("za|ter|dag", None), ("don|der|dag", None), ("sep|tem|ber", None),
-        ("no|vem|ber", None), ("de|cem|ber", None), ("ok|to|ber", None),
-        ("ijs|beer|tje", None), ("vleer|mui|zen", None), ("eek|hoorn|tje", None),
-        ("fluit|ke|tel", None), ("dui|zend|poot", None), ("uit|stap|je", None),
-        ("school|reis|je", None), ("ruim|te|schip", None), ("brand|weer|man", None),
+        ("brie|ven|bus", None), ("fiet|sen|rek", None), ("ok|to|ber", None),
+        ("ijs|be|ren", None), ("vleer|mui|zen", None), ("krui|den|thee", None),
+        ("fluit|ke|tel", None), ("dui|ven|til", None), ("sleu|tel|bos", None),
+        ("knuf|fel|beer", None), ("ruim|te|vaart", None), ("kleu|ter|klas", None),
         ("boe|ken|kast", None), ("vrien|din|nen", None),
     ],
 }
 
 PICTURE = 200          # question pictures: 200 x 200, under the 216 x 228 placeholder
 PICTURE_MATTE = art.gradient_colour(360)
+
+
+# The wheels show their part in Arial 24 bold (32 px; Liberation Sans is its
+# metric twin) inside labels of 1335, 975 and 1335 twips, less a 1 px border
+# and 2 px padding on each side. A wider part loses letters at the edge.
+WHEEL_FONT = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"
+WHEEL_ROOM = (1335 // 15 - 6, 975 // 15 - 6, 1335 // 15 - 6)
+
+
+def check_wheels(lijst):
+    font = ImageFont.truetype(WHEEL_FONT, 32)
+    for parts, _ in LIJSTEN[lijst]:
+        for k, part in enumerate(parts.split("|")):
+            if font.getlength(part) > WHEEL_ROOM[k]:
+                raise ValueError("%s: %r is too wide for wheel %d" % (lijst, part, k + 1))
 
 
 def words(lijst):
@@ -144,6 +159,7 @@ def words_of(entries):
 
 def lines(lijst):
     """The 20 lines of one list."""
+    check_wheels(lijst)
     rng = random.Random("kwispelbol-" + lijst)
     entries = [(p.split("|"), e) for p, e in LIJSTEN[lijst]]
     with_picture = lijst.startswith(("11", "12"))
