@@ -529,6 +529,13 @@ void ExerciseWindow::setTimeLimit(int seconds) {
   chkTijd->setText(QStringLiteral("%1 seconden").arg(seconds));
 }
 
+void ExerciseWindow::showFullLimit() {
+  secondenOver_ = timeLimit_;
+  lblTijd->setText(QString::number(secondenOver_));
+  lblTijd2->setText(kSecondenOver);
+  lblTijd2->adjustSize();
+}
+
 // ---- Toolbar ----------------------------------------------------------------
 
 void ExerciseWindow::imgHelp_Click() {

@@ -213,6 +213,7 @@ class ExerciseWindow : public QWidget {
   QString endOfRunText() const;
   void badData(const QString& text);  // "Oeps ! Een foutje !", back to "Starten"
   void setTimeLimit(int seconds);     // exercise 8: by level; updates chkTijd's caption
+  void showFullLimit();               // secondenOver = the limit, shown with "seconden over"
   void play(const QByteArray& sound);
   bool questionOpen() const;          // "Juist ?" visible and enabled
 

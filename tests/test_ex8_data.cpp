@@ -1,0 +1,104 @@
+// The word lists of exercise 8 as they ship in data/Data: answer, description
+// and three letter hints, each fitting the control it is shown in.
+#include <QLabel>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "DataChecks.h"
+#include "platform/Twips.h"
+
+namespace {
+
+const QStringList kLists = {"woorden81A.txt", "woorden81B.txt"};
+
+// The letters a hint shows; -1 when it does not match the answer letter for letter.
+int shownLetters(const QString& hint, const QString& answer) {
+  const QStringList tokens = hint.split(' ');
+  if (tokens.size() != answer.size()) return -1;
+  int shown = 0;
+  for (int i = 0; i < tokens.size(); ++i) {
+    if (tokens[i] == ".") continue;
+    if (tokens[i] != QString(answer[i])) return -1;
+    ++shown;
+  }
+  return shown;
+}
+
+double meanLength(const QString& file) {
+  const QStringList lines = tst::readList(file, 10);
+  double sum = 0;
+  for (const QString& l : lines) sum += l.section('|', 0, 0).size();
+  return lines.isEmpty() ? 0 : sum / lines.size();
+}
+
+}  // namespace
+
+class TestEx8Data : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void lists_data();
+  void lists();
+  void hardAnswersAreLonger();
+};
+
+void TestEx8Data::lists_data() {
+  QTest::addColumn<QString>("file");
+  for (const QString& f : kLists) QTest::newRow(qPrintable(f)) << f;
+}
+
+void TestEx8Data::lists() {
+  QFETCH(QString, file);
+  const QStringList lines = tst::readList(file, 10);
+  QCOMPARE(lines.size(), 10);
+
+  const QFont vraag = tw::font("Arial", 15.75, true);
+  const QFont groot = tw::font("Arial", 21.75, true);
+  QLabel lblVraag;  // measured as the window wraps it
+  lblVraag.setFont(vraag);
+  lblVraag.setWordWrap(true);
+
+  QStringList answers, words;
+  for (int n = 0; n < lines.size(); ++n) {
+    const QStringList f = lines[n].split('|');
+    const QString where = QString("%1 line %2: %3").arg(file).arg(n + 1).arg(lines[n]);
+    QVERIFY2(f.size() == 5, qPrintable(where));
+    const QString& answer = f[0];
+    const QString& description = f[1];
+    QVERIFY2(QRegularExpression("^[a-z]{4,10}$").match(answer).hasMatch(), qPrintable(where));
+    answers << answer;
+    // Typed into the yellow box and shown by the reveal.
+    QVERIFY2(tst::fitsTwips(answer, groot, 3015, 8), qPrintable(where));
+    QVERIFY2(tst::fitsTwips(answer, vraag, 2175), qPrintable(where));
+
+    QVERIFY2(!description.toLower().contains(answer), qPrintable(where + " (gives the answer away)"));
+    lblVraag.setText(description);
+    // 855 twips hold two lines of this font, not three.
+    const int height = lblVraag.heightForWidth(tw::px(6735));
+    QVERIFY2(height <= tw::px(855),
+             qPrintable(where + QString(" (%1 px high)").arg(height)));
+    words += description.split(QRegularExpression("[^a-zA-Z]+"), Qt::SkipEmptyParts);
+
+    int before = 0;
+    for (int h = 2; h <= 4; ++h) {
+      const int shown = shownLetters(f[h], answer);
+      QVERIFY2(shown > before, qPrintable(where + QString(" (hint %1)").arg(h - 1)));
+      QVERIFY2(shown < answer.size(), qPrintable(where + " (a hint shows the whole word)"));
+      QVERIFY2(tst::fitsTwips(f[h], groot, 3015), qPrintable(where + QString(" (hint %1 too wide)").arg(h - 1)));
+      before = shown;
+    }
+  }
+  QCOMPARE(QSet<QString>(answers.begin(), answers.end()).size(), 10);
+
+  QString error;
+  const QSet<QString> unknown = tst::unknownDutchWords(answers + words, &error);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  const QStringList rejected(unknown.begin(), unknown.end());
+  QVERIFY2(rejected.isEmpty(), qPrintable("not in the dictionary: " + rejected.join(' ')));
+}
+
+void TestEx8Data::hardAnswersAreLonger() {
+  QVERIFY(meanLength("woorden81A.txt") + 2 < meanLength("woorden81B.txt"));
+}
+
+QTEST_MAIN(TestEx8Data)
+#include "test_ex8_data.moc"

@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""Writes the two word lists of exercise 8 (data/Data/woorden81A.txt, woorden81B.txt).
+
+Each line: answer | description | hint 1 | hint 2 | hint 3. A hint is the
+answer with a dot for every hidden letter, letters and dots separated by
+blanks ("f . . . s"); each hint shows more letters than the one before and
+never the whole word. Windows-1252 with CR LF, ten lines.
+Run from the repository root: /usr/bin/python3 tools/ex8/woordlijsten.py
+"""
+import pathlib
+
+LISTS = {
+    # Easy: short everyday words.
+    "woorden81A.txt": [
+        ("fiets", "Je trapt met je voeten en rijdt op twee wielen."),
+        ("appel", "Een rond stuk fruit. Het is rood of groen en groeit aan een boom."),
+        ("hond", "Dit dier blaft en kwispelt met zijn staart."),
+        ("school", "Hier leer je lezen en schrijven bij de juf of de meester."),
+        ("bloem", "Ze groeit in de tuin en ruikt lekker. Bijen vliegen erheen."),
+        ("trein", "Hij rijdt over de rails en stopt bij het station."),
+        ("taart", "Die eet je op je verjaardag, met kaarsjes erop."),
+        ("beker", "Daaruit drink je melk of sap."),
+        ("regen", "Water dat uit de wolken valt. Dan pak je je paraplu."),
+        ("vogel", "Hij heeft veren en vleugels en fluit een liedje in de boom."),
+    ],
+    # Hard: longer words.
+    "woorden81B.txt": [
+        ("olifant", "Een heel groot grijs dier met een lange slurf."),
+        ("vliegtuig", "Het heeft vleugels en brengt mensen door de lucht naar verre landen."),
+        ("paraplu", "Die houd je boven je hoofd als het regent."),
+        ("verjaardag", "Op die dag word je een jaar ouder en krijg je cadeautjes."),
+        ("brandweer", "Zij blussen het vuur met water uit hun grote rode wagen."),
+        ("schildpad", "Een traag dier met een harde schaal op zijn rug."),
+        ("sneeuwpop", "Die maak je in de winter, met een wortel als neus."),
+        ("tandarts", "Die dokter kijkt in je mond of je gebit gezond is."),
+        ("ziekenhuis", "Een groot gebouw met dokters en bedden. Hier word je weer beter."),
+        ("kerstboom", "Die zet je in december in huis, met lichtjes en ballen erin."),
+    ],
+}
+
+
+def reveal_order(word):
+    """Positions in the order they are shown: first, last, then spread over the middle."""
+    n = len(word)
+    inner = list(range(2, n - 1, 2)) + list(range(1, n - 1, 2))
+    return [0, n - 1] + inner
+
+
+def hints(word):
+    n = len(word)
+    if n < 4:
+        raise SystemExit(f"{word}: too short for three hints")
+    step = max(1, n // 4)
+    first = 1 if n <= 5 else 2
+    counts = [first, first + step, min(n - 1, first + 2 * step)]
+    order = reveal_order(word)
+    out = []
+    for k in counts:
+        shown = set(order[:k])
+        out.append(" ".join(c if i in shown else "." for i, c in enumerate(word)))
+    return out
+
+
+def main():
+    out = pathlib.Path("data/Data")
+    out.mkdir(parents=True, exist_ok=True)
+    for name, entries in LISTS.items():
+        if len(entries) != 10 or len({w for w, _ in entries}) != 10:
+            raise SystemExit(f"{name}: needs 10 different words")
+        lines = []
+        for word, description in entries:
+            if word.lower() in description.lower():
+                raise SystemExit(f"{word}: the description gives the word away")
+            lines.append("|".join([word, description] + hints(word)))
+        (out / name).write_bytes(("\r\n".join(lines) + "\r\n").encode("cp1252"))
+
+
+if __name__ == "__main__":
+    main()
