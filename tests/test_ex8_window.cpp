@@ -175,8 +175,9 @@ void TestEx8Window::window() {
   const auto at = [&](const char* n) { return f.w->children().indexOf(f.c(n)); };
   QVERIFY(at("cmdControle") < at("cmdVolgende") && at("cmdVolgende") < at("cmdPauze") &&
           at("cmdPauze") < at("cmdStarten"));
-  QVERIFY(at("Label3") < at("img1") && at("lblTijd2") < at("img1"));
-  QVERIFY(at("img1") < at("lblVraag") && at("img1") < at("Picture1"));
+  // The texts that reach into the picture stay readable in front of it.
+  for (const char* n : {"Label3", "lblTijd2", "lblVraag", "Picture1", "lblAntwoord"})
+    QVERIFY2(at("img1") < at(n), n);
   QVERIFY(at("lblTijd") < at("cmdPauze"));
   // The pupils lie in front of the lids inside the eyes.
   auto* ogen = f.w->findChild<Ogen*>("Picture1");

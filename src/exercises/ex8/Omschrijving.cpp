@@ -107,9 +107,9 @@ OmschrijvingWindow::OmschrijvingWindow(const Variant& v, ShellServices& shell)
   txtWoordB2_ = makeHiddenText("txtWoordB2", "b2");
   txtWoordB3_ = makeHiddenText("txtWoordB3", "b3");
 
-  // The picture lies over the ends of Label3 and the countdown text, under the
-  // description and everything made after it.
-  if (ImageBox* img1 = picture("img1")) img1->stackUnder(lblVraag_);
+  // img1 (made first by the frame) stays behind every control, also behind the
+  // ends of Label3 and "seconden over" that reach into it: its card is opaque
+  // there and would cut those texts off.
 }
 
 void OmschrijvingWindow::TijdPerNiveau() {
