@@ -1,10 +1,14 @@
 // The word lists of exercise 8 as they ship in data/Data: answer, description
 // and three letter hints, each fitting the control it is shown in.
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QtTest>
+#include <memory>
 
 #include "DataChecks.h"
+#include "Fakes.h"
+#include "exercises/Registry.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -36,10 +40,33 @@ double meanLength(const QString& file) {
 class TestEx8Data : public QObject {
   Q_OBJECT
  private Q_SLOTS:
+  void initTestCase();
+  void windowTextsFit();
   void lists_data();
   void lists();
   void hardAnswersAreLonger();
+
+ private:
+  FakeShell shell_;
+  std::unique_ptr<QWidget> window_;  // the controls the texts are measured in
+  template <typename T>
+  T* control(const char* name) const {
+    return window_->findChild<T*>(name);
+  }
 };
+
+void TestEx8Data::initTestCase() {
+  window_.reset(exercises::create("frmKwispelBol8A", shell_));
+  QVERIFY(window_);
+}
+
+void TestEx8Data::windowTextsFit() {
+  const QFont vraag = tw::font("Arial", 15.75, true);
+  for (const char* name : {"Label1", "Label2", "Label3", "lblAntwoord2"}) {
+    const auto* l = control<QLabel>(name);
+    QVERIFY2(l && tst::fitsControl(l->text(), vraag, l), name);
+  }
+}
 
 void TestEx8Data::lists_data() {
   QTest::addColumn<QString>("file");
@@ -53,9 +80,13 @@ void TestEx8Data::lists() {
 
   const QFont vraag = tw::font("Arial", 15.75, true);
   const QFont groot = tw::font("Arial", 21.75, true);
-  QLabel lblVraag;  // measured as the window wraps it
-  lblVraag.setFont(vraag);
-  lblVraag.setWordWrap(true);
+  auto* lblVraag = control<QLabel>("lblVraag");
+  const auto* lblVraag2 = control<QLabel>("lblVraag2");
+  const auto* txtAntwoord = control<QLineEdit>("txtAntwoord");
+  const auto* lblAntwoord = control<QLabel>("lblAntwoord");
+  QVERIFY(lblVraag && lblVraag2 && txtAntwoord && lblAntwoord);
+  QCOMPARE(lblVraag->font().pixelSize(), vraag.pixelSize());
+  QCOMPARE(lblVraag2->font().pixelSize(), groot.pixelSize());
 
   QStringList answers, words;
   for (int n = 0; n < lines.size(); ++n) {
@@ -67,15 +98,14 @@ void TestEx8Data::lists() {
     QVERIFY2(QRegularExpression("^[a-z]{4,10}$").match(answer).hasMatch(), qPrintable(where));
     answers << answer;
     // Typed into the yellow box and shown by the reveal.
-    QVERIFY2(tst::fitsTwips(answer, groot, 3015, 8), qPrintable(where));
-    QVERIFY2(tst::fitsTwips(answer, vraag, 2175), qPrintable(where));
+    QVERIFY2(tst::fitsControl(answer, groot, txtAntwoord), qPrintable(where + " (box)"));
+    QVERIFY2(tst::fitsControl(answer, vraag, lblAntwoord), qPrintable(where + " (reveal)"));
 
     QVERIFY2(!description.toLower().contains(answer), qPrintable(where + " (gives the answer away)"));
-    lblVraag.setText(description);
-    // 855 twips hold two lines of this font, not three.
-    const int height = lblVraag.heightForWidth(tw::px(6735));
-    QVERIFY2(height <= tw::px(855),
-             qPrintable(where + QString(" (%1 px high)").arg(height)));
+    // Wrapped as the window wraps it; the label's height holds two lines, not three.
+    lblVraag->setText(description);
+    const int height = lblVraag->heightForWidth(lblVraag->width());
+    QVERIFY2(height <= lblVraag->height(), qPrintable(where + QString(" (%1 px high)").arg(height)));
     words += description.split(QRegularExpression("[^a-zA-Z]+"), Qt::SkipEmptyParts);
 
     int before = 0;
@@ -83,7 +113,8 @@ void TestEx8Data::lists() {
       const int shown = shownLetters(f[h], answer);
       QVERIFY2(shown > before, qPrintable(where + QString(" (hint %1)").arg(h - 1)));
       QVERIFY2(shown < answer.size(), qPrintable(where + " (a hint shows the whole word)"));
-      QVERIFY2(tst::fitsTwips(f[h], groot, 3015), qPrintable(where + QString(" (hint %1 too wide)").arg(h - 1)));
+      QVERIFY2(tst::fitsControl(f[h], groot, lblVraag2),
+               qPrintable(where + QString(" (hint %1 too wide)").arg(h - 1)));
       before = shown;
     }
   }
