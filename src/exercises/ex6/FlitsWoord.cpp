@@ -1,0 +1,211 @@
+#include "exercises/ex6/FlitsWoord.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "exercises/widgets/Ogen.h"
+#include "exercises/widgets/SpiekPaar.h"
+#include "platform/ImageBox.h"
+#include "platform/Twips.h"
+#include "platform/VbTimer.h"
+
+namespace ex6 {
+namespace {
+
+// Where the frame's controls stand in the flash-word windows.
+const std::vector<frame::Place> kPlaatsen = {
+    {"lblTijd3", 360, 3600},     {"lblTijd", 2280, 3480},      {"lblTijd2", 2880, 3600},
+    {"imgControle", 2160, 4920}, {"fraInstellen", 360, 5160},  {"fraInstellen3", 360, 6120},
+    {"lbl1", 1320, 6240, 2415},  {"lblScore", 1440, 6600},     {"lbl2", 2040, 6600, 975},
+    {"lblMaxScore", 3000, 6600},
+};
+
+frame::Features features(int nummer, int tijd, bool laatste, const QString& goed,
+                         const QString& fout, frame::PictureSpot img1) {
+  const QChar letter = QChar('A' + nummer - 1);
+  frame::Features f;
+  f.windowName = QStringLiteral("frmKwispelBol6") + letter;
+  f.timeLimit = tijd;
+  f.questions = 20;
+  f.peek = nummer <= 2 ? frame::Peek::Pair : frame::Peek::None;
+  // "Verder" lies under the other three run buttons.
+  f.pauseStack = frame::PauseStack::Bottom;
+  f.buttonSpot = {1440, 4080};
+  f.last = laatste;
+  f.slot = QStringLiteral("txt%1").arg(15 + nummer);
+  f.nextWindow = laatste ? QStringLiteral("frmMenu")
+                         : QStringLiteral("frmKwispelBol6") + QChar(letter.unicode() + 1);
+  f.lists = {6, nummer, true};
+  f.fieldsPerLine = 2;
+  f.pictures = {std::move(img1)};
+  f.places = kPlaatsen;
+  f.soundGoed = goed;
+  f.soundFout = fout;
+  return f;
+}
+
+const std::vector<Variant>& varianten() {
+  static const std::vector<Variant> tabel = {
+      {features(1, 7, false, "toon.wav", "uhoh.wav", {"img1", "eten1.wmf", 5280, 840, 6735, 7455}),
+       true},
+      {features(2, 8, false, "toon.wav", "uhoh.wav", {"img1", "eten2.wmf", 5160, 960, 6735, 7215}),
+       true},
+      {features(3, 10, false, "toon.wav", "uhoh.wav", {"img1", "eten3.wmf", 5160, 960, 6735, 7215}),
+       false},
+      {features(4, 12, true, "goed.wav", "fout.wav", {"img1", "eten4.wmf", 5160, 960, 6735, 7215}),
+       false},
+  };
+  return tabel;
+}
+
+QLabel* styled(QLabel* l, double punten, const QString& kleur) {
+  l->setFont(tw::font("Arial", punten, true));
+  l->setStyleSheet("background: transparent; color: " + kleur + ";");
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+}  // namespace
+
+const Variant* variant(const QString& windowName) { return frame::findVariant(varianten(), windowName); }
+
+QStringList windowNames() { return frame::variantNames(varianten()); }
+
+FlitsWoordWindow::FlitsWoordWindow(const Variant& v, ShellServices& shell)
+    : ExerciseWindow(v.features, shell), variant_(v) {
+  auto plaats = [](QWidget* w, int left, int top, int width, int height) {
+    tw::place(w, left, top, width, height);
+  };
+  plaats(makeInstruction("Label2", "We zoeken achtereenvolgens 20 willekeurige woorden.", 360, 120),
+         360, 120, 11895, 495);
+  plaats(makeInstruction("Label1",
+                         "Je ziet EVEN een woord . Tik dit woord (met kleine letters) in het GELE vakje.",
+                         360, 600),
+         360, 600, 11655, 495);
+  plaats(makeInstruction("Label3", "Klik daarna op de knop 'Juist ?'.", 360, 1080), 360, 1080, 5055,
+         495);
+
+  // The lids close over the pupils.
+  ogen_ = new Ogen(this, Ogen::Stapeling::OogledenVoor);
+  tw::place(ogen_, 360, 1680, 1455, 735);
+
+  // The word; it sizes itself to its text.
+  lblVraag_ = styled(makeLabel("lblVraag", "", 2040, 1920, 2700, 480), 20.25, "#C00000");
+  lblVraag_->hide();
+
+  txtAntwoord_ = new QLineEdit(this);
+  txtAntwoord_->setObjectName("txtAntwoord");
+  tw::place(txtAntwoord_, 1080, 2640, 3015, 615);
+  txtAntwoord_->setAlignment(Qt::AlignCenter);
+  txtAntwoord_->setFont(tw::font("Arial", 21.75, true));
+  txtAntwoord_->setStyleSheet("QLineEdit { background: #FFFFC0; color: #000080; }");
+
+  lblAntwoord2_ = styled(makeLabel("lblAntwoord2", "Het woord was :", 360, 5640, 2535, 495), 15.75,
+                         "#0000C0");
+  lblAntwoord2_->hide();
+  lblAntwoord_ = styled(makeLabel("lblAntwoord", "", 2880, 5640, 2175, 495), 15.75, "#C00000");
+  lblAntwoord_->hide();
+  txtWoordA1_ = makeHiddenText("txtWoordA1", "a1");
+  txtWoordA2_ = makeHiddenText("txtWoordA2", "a2");
+
+  if (variant_.flits && imgSpieken && tmrSpieken) {
+    spiekPaar_ = new SpiekPaar(imgSpieken);
+    tmrSpieken->setInterval(kFlitsTijd);
+    connect(spiekPaar_, &SpiekPaar::Click, this, [this] {
+      if (frame::val(txtStart->text()) == 1) woordFlitsen();
+    });
+  }
+}
+
+FlitsWoordWindow::~FlitsWoordWindow() = default;
+
+void FlitsWoordWindow::Form_Load() {
+  ogen_->initialiseer();
+  ExerciseWindow::Form_Load();
+  txtAntwoord_->clear();
+}
+
+void FlitsWoordWindow::cmdStarten_Click() {
+  cmdControle->setEnabled(true);
+  cmdControle->show();
+  cmdStarten->setEnabled(false);
+  cmdStarten->hide();
+  txtStart->setText("1");
+  LijstKiezen();
+  TijdTonen();
+  TijdHerstarten();
+  if (!OpgaveLezen()) return;
+  toonVraag();
+  // The child can type at once: "Starten" took the pointer, not the keys.
+  txtAntwoord_->setFocus();
+}
+
+void FlitsWoordWindow::cmdVolgende_Click() {
+  imgControle->hide();
+  nextLineStep();
+  txtAntwoord_->clear();
+  txtAntwoord_->setFocus();
+  lblAntwoord_->hide();
+  lblAntwoord2_->hide();
+  TijdTonen();
+  TijdHerstarten();
+  if (OpgaveLezen()) toonVraag();
+}
+
+void FlitsWoordWindow::toonVraag() {
+  if (!variant_.flits) {
+    lblVraag_->show();
+    return;
+  }
+  woordFlitsen();
+  if (spiekPaar_ && opt1->isChecked()) spiekPaar_->SpiekenAan();
+}
+
+void FlitsWoordWindow::woordFlitsen() {
+  lblVraag_->show();
+  // A second look within a flash starts the 600 ms afresh, so the word always
+  // shows for the full time.
+  tmrSpieken->setEnabled(false);
+  tmrSpieken->setEnabled(true);
+}
+
+void FlitsWoordWindow::tmrSpieken_Timer() {
+  lblVraag_->hide();
+  tmrSpieken->setEnabled(false);
+}
+
+void FlitsWoordWindow::imgSpieken_Click() {
+  if (spiekPaar_) spiekPaar_->klik();
+}
+
+void FlitsWoordWindow::storeFields(const QStringList& velden) {
+  txtWoordA1_->setText(velden.value(0));
+  txtWoordA2_->setText(velden.value(1));
+  lblVraag_->setText(txtWoordA2_->text());
+  lblVraag_->adjustSize();
+}
+
+bool FlitsWoordWindow::judge() { return txtAntwoord_->text() == txtWoordA2_->text(); }
+
+// Also the time-out's reveal.
+void FlitsWoordWindow::reveal(bool juist) {
+  if (!juist) toonWoord();
+}
+
+void FlitsWoordWindow::levelChosen() {
+  if (!spiekPaar_) return;
+  if (opt1->isChecked())
+    spiekPaar_->SpiekenAan();
+  else
+    spiekPaar_->SpiekenUit();
+}
+
+void FlitsWoordWindow::toonWoord() {
+  lblAntwoord_->setText(txtWoordA2_->text());
+  lblAntwoord_->show();
+  lblAntwoord2_->show();
+}
+
+}  // namespace ex6
