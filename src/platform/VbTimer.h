@@ -16,6 +16,8 @@ class VbTimer : public QObject {
   void setEnabled(bool on);
   // True while the timer would tick (enabled and a non-zero interval).
   bool isRunning() const { return timer_.isActive(); }
+  // Ms until the next tick; -1 while not running.
+  int remainingTime() const { return timer_.remainingTime(); }
 
   // Runs the handler as a real tick would; for tests.
   void tick() { Q_EMIT Timer(); }

@@ -18,8 +18,9 @@ namespace {
 const std::vector<frame::Place> kPlaatsen = {
     {"lblTijd3", 360, 3600},     {"lblTijd", 2280, 3480},      {"lblTijd2", 2880, 3600},
     {"imgControle", 2160, 4920}, {"fraInstellen", 360, 5160},  {"fraInstellen3", 360, 6120},
-    {"lbl1", 1320, 6240, 2415},  {"lblScore", 1440, 6600},     {"lbl2", 2040, 6600, 975},
-    {"lblMaxScore", 3000, 6600},
+    {"lbl1", 1320, 6240, 2415},  {"lbl2", 2040, 6600, 975},    {"lblMaxScore", 3000, 6600, 735},
+    // Right-aligned to the edge of its place, with room for "20".
+    {"lblScore", 1320, 6600, 735},
 };
 
 frame::Features features(int nummer, int tijd, bool laatste, const QString& goed,
