@@ -24,6 +24,7 @@ class TestEx3Widgets : public QObject {
   void reloadMidBlinkClosesOnceMore();
   void bothStackingOrders();
   void eyesTakeNoMouseAndAreNotGreyed();
+  void stillPointerPaintsNothing();
   void pairSwitchesAndClicks();
   void spokenWordPaths_data();
   void spokenWordPaths();
@@ -134,6 +135,48 @@ void TestEx3Widgets::bothStackingOrders() {
   QVERIFY(index(voor, voor.pupil(1)) > index(voor, voor.pupil(0)));
   QVERIFY(index(achter, achter.imgOgen()) > index(achter, achter.pupil(0)));
   QVERIFY(index(achter, achter.imgOgen()) > index(achter, achter.pupil(1)));
+}
+
+namespace {
+// Counts the paint events of a widget and its children.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* w) {
+    w->installEventFilter(this);
+    for (QWidget* c : w->findChildren<QWidget*>()) c->installEventFilter(this);
+  }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+}  // namespace
+
+// The pupils are polled ten times a second; an idle window must not repaint.
+void TestEx3Widgets::stillPointerPaintsNothing() {
+  FakeScreen screen({1024, 768}, {300, 200});
+  QWidget host;
+  host.resize(200, 100);
+  Ogen ogen(&host, Ogen::Stapeling::OogledenVoor);
+  ogen.tmrOgen1()->setEnabled(false);
+  ogen.tmrOgen2()->setEnabled(false);
+  ogen.initialiseer();
+  host.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&host));
+  ogen.pupilStap();
+  QCoreApplication::processEvents();
+  PaintCounter counter(&ogen);
+  for (int i = 0; i < 5; ++i) {
+    ogen.pupilStap();
+    QCoreApplication::processEvents();
+  }
+  QCOMPARE(counter.paints, 0);
+  screen.cursor = {900, 700};
+  ogen.pupilStap();
+  QTRY_VERIFY(counter.paints > 0);
 }
 
 void TestEx3Widgets::eyesTakeNoMouseAndAreNotGreyed() {
