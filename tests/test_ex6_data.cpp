@@ -1,16 +1,19 @@
 // The word lists of exercise 6 as they ship in data/Data: the word a child
 // sees and types is a real Dutch word in lower case, fits the yellow answer box
 // and the reveal label, and suits its variant and level.
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
+#include <memory>
 
 #include "DataChecks.h"
+#include "Fakes.h"
+#include "exercises/Registry.h"
 #include "platform/Twips.h"
 
 namespace {
-// The answer box's frame and text margins, and the cursor, in pixels each side.
-constexpr int kBoxMargin = 5;
 
 QStringList wordsOf(const QString& file) {
   QStringList words;
@@ -28,10 +31,33 @@ double meanLength(const QStringList& words) {
 class TestEx6Data : public QObject {
   Q_OBJECT
  private Q_SLOTS:
+  void initTestCase();
+  void windowTextsFit();
   void lists_data();
   void lists();
   void hardLevelIsHarder();
+
+ private:
+  FakeShell shell_;
+  std::unique_ptr<QWidget> window_;  // the controls the words are measured in
+  template <typename T>
+  T* control(const char* name) const {
+    return window_->findChild<T*>(name);
+  }
 };
+
+void TestEx6Data::initTestCase() {
+  window_.reset(exercises::create("frmKwispelBol6A", shell_));
+  QVERIFY(window_);
+}
+
+void TestEx6Data::windowTextsFit() {
+  const QFont tekst = tw::font("Arial", 15.75, true);
+  for (const char* name : {"Label1", "Label2", "Label3", "lblAntwoord2"}) {
+    const auto* l = control<QLabel>(name);
+    QVERIFY2(l && tst::fitsControl(l->text(), tekst, l), name);
+  }
+}
 
 void TestEx6Data::lists_data() {
   QTest::addColumn<QString>("file");
@@ -63,8 +89,10 @@ void TestEx6Data::lists() {
     const QString& w = fields[1];
     QVERIFY2(lowerCase.match(w).hasMatch(), qPrintable(where));
     QVERIFY2(w.size() >= shortest && w.size() <= longest, qPrintable(where));
-    QVERIFY2(tst::fitsTwips(w, box, 3015, kBoxMargin), qPrintable(where + " (answer box)"));
-    QVERIFY2(tst::fitsTwips(w, reveal, 2175), qPrintable(where + " (lblAntwoord)"));
+    QVERIFY2(tst::fitsControl(w, box, control<QLineEdit>("txtAntwoord")),
+             qPrintable(where + " (answer box)"));
+    QVERIFY2(tst::fitsControl(w, reveal, control<QLabel>("lblAntwoord")),
+             qPrintable(where + " (lblAntwoord)"));
     words << w;
   }
   QCOMPARE(QSet<QString>(words.begin(), words.end()).size(), 20);
