@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "exercises/widgets/Antwoord.h"
 #include "exercises/widgets/Ogen.h"
 #include "exercises/widgets/SpiekPaar.h"
 #include "platform/ImageBox.h"
@@ -62,14 +63,6 @@ const std::vector<Variant>& varianten() {
   return tabel;
 }
 
-QLabel* revealLabel(QLabel* l, const QColor& kleur) {
-  l->setFont(tw::font("Arial", 15.75, true));
-  l->setStyleSheet("background: transparent; color: " + tw::colorCss(kleur) + ";");
-  l->setTextFormat(Qt::PlainText);
-  l->hide();
-  return l;
-}
-
 }  // namespace
 
 const Variant* variant(const QString& windowName) { return frame::findVariant(varianten(), windowName); }
@@ -95,17 +88,7 @@ DicteeWindow::DicteeWindow(const Variant& v, ShellServices& shell)
   ogen_ = new Ogen(this, Ogen::Stapeling::OogledenVoor);
   tw::place(ogen_, 1800, 1680, 1455, 735);
 
-  txtAntwoord_ = new QLineEdit(this);
-  txtAntwoord_->setObjectName("txtAntwoord");
-  tw::place(txtAntwoord_, 1080, 2640, 3015, 615);
-  txtAntwoord_->setAlignment(Qt::AlignCenter);
-  txtAntwoord_->setFont(tw::font("Arial", 21.75, true));
-  txtAntwoord_->setStyleSheet("QLineEdit { background: #FFFFC0; color: #000080; }");
-
-  lblAntwoord2_ = revealLabel(makeLabel("lblAntwoord2", "Het woord was :", 360, 5640, 2535, 495),
-                              tw::hex("#0000C0"));
-  lblAntwoord_ = revealLabel(makeLabel("lblAntwoord", "", 2880, 5640, 2175, 495),
-                             tw::hex("#C00000"));
+  antwoord_ = new Antwoord(this, 1080, 2640, 5640);
   txtWoordA2_ = makeHiddenText("txtWoordA2", "");
 
   if (variant_.spiekPaar && imgSpieken) {
@@ -129,7 +112,7 @@ void DicteeWindow::SpeelWoord() {
 void DicteeWindow::Form_Load() {
   ogen_->initialiseer();
   ExerciseWindow::Form_Load();
-  txtAntwoord_->clear();
+  antwoord_->txtAntwoord()->clear();
 }
 
 void DicteeWindow::cmdStarten_Click() {
@@ -148,10 +131,7 @@ void DicteeWindow::cmdStarten_Click() {
 void DicteeWindow::cmdVolgende_Click() {
   imgControle->hide();
   nextLineStep();
-  txtAntwoord_->clear();
-  txtAntwoord_->setFocus();
-  lblAntwoord_->hide();
-  lblAntwoord2_->hide();
+  antwoord_->volgende();
   TijdTonen();
   TijdHerstarten();
   SpeelWoord();
@@ -164,11 +144,11 @@ void DicteeWindow::imgSpieken_Click() {
 
 void DicteeWindow::storeFields(const QStringList& velden) { txtWoordA2_->setText(velden.value(1)); }
 
-bool DicteeWindow::judge() { return txtAntwoord_->text() == txtWoordA2_->text(); }
+bool DicteeWindow::judge() { return antwoord_->juist(txtWoordA2_->text()); }
 
 // Also the time-out's reveal.
 void DicteeWindow::reveal(bool juist) {
-  if (!juist) toonWoord();
+  if (!juist) antwoord_->toonWoord(txtWoordA2_->text());
 }
 
 void DicteeWindow::levelChosen() {
@@ -177,12 +157,6 @@ void DicteeWindow::levelChosen() {
     spiekPaar_->SpiekenAan();
   else
     spiekPaar_->SpiekenUit();
-}
-
-void DicteeWindow::toonWoord() {
-  lblAntwoord_->setText(txtWoordA2_->text());
-  lblAntwoord_->show();
-  lblAntwoord2_->show();
 }
 
 void DicteeWindow::spiekenAanBijGemakkelijk() {

@@ -9,7 +9,7 @@
 #include "exercises/ex3/GesprokenWoorden.h"
 #include "frame/ExerciseWindow.h"
 
-class QLabel;
+class Antwoord;
 class QLineEdit;
 class Ogen;
 class SpiekPaar;
@@ -50,16 +50,13 @@ class DicteeWindow : public frame::ExerciseWindow {
   void levelChosen() override;
 
  private:
-  void toonWoord();
   void spiekenAanBijGemakkelijk();
 
   const Variant& variant_;
   Ogen* ogen_ = nullptr;
   SpiekPaar* spiekPaar_ = nullptr;
-  QLineEdit* txtAntwoord_ = nullptr;
+  Antwoord* antwoord_ = nullptr;
   QLineEdit* txtWoordA2_ = nullptr;
-  QLabel* lblAntwoord_ = nullptr;
-  QLabel* lblAntwoord2_ = nullptr;
   std::unique_ptr<platform::MediaPlayer> mediaPlayer2_;
 };
 

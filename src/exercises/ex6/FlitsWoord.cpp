@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "exercises/widgets/Antwoord.h"
 #include "exercises/widgets/Ogen.h"
 #include "exercises/widgets/SpiekPaar.h"
 #include "platform/ImageBox.h"
@@ -61,13 +62,6 @@ const std::vector<Variant>& varianten() {
   return tabel;
 }
 
-QLabel* styled(QLabel* l, double punten, const QString& kleur) {
-  l->setFont(tw::font("Arial", punten, true));
-  l->setStyleSheet("background: transparent; color: " + kleur + ";");
-  l->setTextFormat(Qt::PlainText);
-  return l;
-}
-
 }  // namespace
 
 const Variant* variant(const QString& windowName) { return frame::findVariant(varianten(), windowName); }
@@ -93,21 +87,12 @@ FlitsWoordWindow::FlitsWoordWindow(const Variant& v, ShellServices& shell)
   tw::place(ogen_, 360, 1680, 1455, 735);
 
   // The word; it sizes itself to its text.
-  lblVraag_ = styled(makeLabel("lblVraag", "", 2040, 1920, 2700, 480), 20.25, "#C00000");
+  lblVraag_ = makeLabel("lblVraag", "", 2040, 1920, 2700, 480);
+  lblVraag_->setFont(tw::font("Arial", 20.25, true));
+  lblVraag_->setStyleSheet("background: transparent; color: #C00000;");
   lblVraag_->hide();
 
-  txtAntwoord_ = new QLineEdit(this);
-  txtAntwoord_->setObjectName("txtAntwoord");
-  tw::place(txtAntwoord_, 1080, 2640, 3015, 615);
-  txtAntwoord_->setAlignment(Qt::AlignCenter);
-  txtAntwoord_->setFont(tw::font("Arial", 21.75, true));
-  txtAntwoord_->setStyleSheet("QLineEdit { background: #FFFFC0; color: #000080; }");
-
-  lblAntwoord2_ = styled(makeLabel("lblAntwoord2", "Het woord was :", 360, 5640, 2535, 495), 15.75,
-                         "#0000C0");
-  lblAntwoord2_->hide();
-  lblAntwoord_ = styled(makeLabel("lblAntwoord", "", 2880, 5640, 2175, 495), 15.75, "#C00000");
-  lblAntwoord_->hide();
+  antwoord_ = new Antwoord(this, 1080, 2640, 5640);
   txtWoordA1_ = makeHiddenText("txtWoordA1", "a1");
   txtWoordA2_ = makeHiddenText("txtWoordA2", "a2");
 
@@ -125,7 +110,7 @@ FlitsWoordWindow::~FlitsWoordWindow() = default;
 void FlitsWoordWindow::Form_Load() {
   ogen_->initialiseer();
   ExerciseWindow::Form_Load();
-  txtAntwoord_->clear();
+  antwoord_->txtAntwoord()->clear();
 }
 
 void FlitsWoordWindow::cmdStarten_Click() {
@@ -140,16 +125,13 @@ void FlitsWoordWindow::cmdStarten_Click() {
   if (!OpgaveLezen()) return;
   toonVraag();
   // The child can type at once: "Starten" took the pointer, not the keys.
-  txtAntwoord_->setFocus();
+  antwoord_->txtAntwoord()->setFocus();
 }
 
 void FlitsWoordWindow::cmdVolgende_Click() {
   imgControle->hide();
   nextLineStep();
-  txtAntwoord_->clear();
-  txtAntwoord_->setFocus();
-  lblAntwoord_->hide();
-  lblAntwoord2_->hide();
+  antwoord_->volgende();
   TijdTonen();
   TijdHerstarten();
   if (OpgaveLezen()) toonVraag();
@@ -188,11 +170,11 @@ void FlitsWoordWindow::storeFields(const QStringList& velden) {
   lblVraag_->adjustSize();
 }
 
-bool FlitsWoordWindow::judge() { return txtAntwoord_->text() == txtWoordA2_->text(); }
+bool FlitsWoordWindow::judge() { return antwoord_->juist(txtWoordA2_->text()); }
 
 // Also the time-out's reveal.
 void FlitsWoordWindow::reveal(bool juist) {
-  if (!juist) toonWoord();
+  if (!juist) antwoord_->toonWoord(txtWoordA2_->text());
 }
 
 void FlitsWoordWindow::levelChosen() {
@@ -201,12 +183,6 @@ void FlitsWoordWindow::levelChosen() {
     spiekPaar_->SpiekenAan();
   else
     spiekPaar_->SpiekenUit();
-}
-
-void FlitsWoordWindow::toonWoord() {
-  lblAntwoord_->setText(txtWoordA2_->text());
-  lblAntwoord_->show();
-  lblAntwoord2_->show();
 }
 
 }  // namespace ex6

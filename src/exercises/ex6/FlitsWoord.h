@@ -9,6 +9,7 @@
 
 #include "frame/ExerciseWindow.h"
 
+class Antwoord;
 class QLabel;
 class QLineEdit;
 class Ogen;
@@ -49,17 +50,14 @@ class FlitsWoordWindow : public frame::ExerciseWindow {
   // or simply shown.
   void toonVraag();
   void woordFlitsen();
-  void toonWoord();
 
   const Variant& variant_;
   Ogen* ogen_ = nullptr;
   SpiekPaar* spiekPaar_ = nullptr;
   QLabel* lblVraag_ = nullptr;
-  QLineEdit* txtAntwoord_ = nullptr;
+  Antwoord* antwoord_ = nullptr;
   QLineEdit* txtWoordA1_ = nullptr;
   QLineEdit* txtWoordA2_ = nullptr;
-  QLabel* lblAntwoord_ = nullptr;
-  QLabel* lblAntwoord2_ = nullptr;
 };
 
 }  // namespace ex6
