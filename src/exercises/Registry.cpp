@@ -7,6 +7,7 @@
 #include "exercises/ex2/Ex2Window.h"
 #include "exercises/ex3/Dictee.h"
 #include "exercises/ex6/FlitsWoord.h"
+#include "exercises/ex7/LetterKnoppen.h"
 #include "exercises/ex8/Omschrijving.h"
 
 namespace exercises {
@@ -29,6 +30,8 @@ const std::vector<Entry>& entries() {
        [](const QString& n, ShellServices& s) { return frame::make<ex3::DicteeWindow>(*ex3::variant(n), s); }},
       {ex6::windowNames(),
        [](const QString& n, ShellServices& s) { return frame::make<ex6::FlitsWoordWindow>(*ex6::variant(n), s); }},
+      {ex7::windowNames(),
+       [](const QString& n, ShellServices& s) { return frame::make<ex7::LetterKnoppenWindow>(*ex7::variant(n), s); }},
       {ex8::windowNames(),
        [](const QString& n, ShellServices& s) { return frame::make<ex8::OmschrijvingWindow>(*ex8::variant(n), s); }},
   };

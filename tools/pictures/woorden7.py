@@ -1,0 +1,136 @@
+"""Exercise 7's word lists (data/Data/woorden71A/B.txt, woorden73A/B.txt) and
+the question pictures they need beyond those of exercise 1.
+
+A line is: picture path | ten pieces | word, and in the 73 lists also the
+letter count of the word. The child builds the word from the vowel row of the
+level and the line's pieces, so every word is written below as its parts:
+vowels from the level's row and consonant pieces of one or two letters. The
+pieces of a line are the word's own consonant pieces and other ones, in an
+order drawn from a seeded generator; no piece holds a vowel, so every word
+needs the vowel row.
+A lists: level 1 ("gemakkelijk"), short vowels and oo, uu, ee, ie, aa.
+B lists: level 2 ("moeilijk"), only au, ei, aa, ou, eu, oo, ui, ie, ee, oe.
+71: short words (7A, 7B); 73: longer words with their count (7C).
+"""
+import os
+import random
+
+import gif
+import woorden1
+
+KLINKERS = {
+    "A": ["a", "e", "oo", "i", "uu", "o", "ee", "ie", "u", "aa"],
+    "B": ["au", "ei", "aa", "ou", "eu", "oo", "ui", "ie", "ee", "oe"],
+}
+
+# Consonant pieces to fill a line up to ten; "m" and "w" pairs are too wide
+# for the buttons, so none are here.
+VULSTUKKEN = ["b", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "r", "s", "t", "v",
+              "w", "z", "ch", "st", "kr", "br", "pl", "tr", "nd", "ng", "nk", "sl", "dr",
+              "gr", "fl", "kl", "sp", "rt", "ts", "ft", "lk"]
+
+# list: (parts, emoji for a picture of our own when exercise 1 has none)
+LIJSTEN = {
+    "71A": [
+        ("v-i-s", "\U0001F41F"), ("b-a-l", "\u26BD"), ("k-i-p", "\U0001F414"),
+        ("z-o-n", "\u2600\uFE0F"), ("b-u-s", "\U0001F68C"), ("m-e-s", "\U0001F52A"),
+        ("p-e-n", "\U0001F58A\uFE0F"), ("b-e-d", "\U0001F6CF\uFE0F"), ("v-o-s", "\U0001F98A"),
+        ("s-o-k", "\U0001F9E6"), ("j-a-s", "\U0001F9E5"), ("k-a-t", "\U0001F408"),
+        ("t-a-s", "\U0001F45C"), ("p-a-n", "\U0001F373"), ("r-a-t", "\U0001F400"),
+        ("vl-a-g", "\U0001F6A9"), ("sl-a-k", "\U0001F40C"), ("br-i-l", "\U0001F453"),
+        ("st-e-r", "\u2B50"), ("h-o-nd", "\U0001F415"),
+    ],
+    "71B": [
+        ("h-ui-s", "\U0001F3E0"), ("b-oo-m", "\U0001F333"), ("m-aa-n", "\U0001F319"),
+        ("tr-ei-n", "\U0001F682"), ("s-ch-aa-p", "\U0001F411"), ("t-aa-rt", "\U0001F382"),
+        ("zw-aa-n", "\U0001F9A2"), ("g-ei-t", "\U0001F410"), ("k-oe-k", "\U0001F36A"),
+        ("n-eu-s", "\U0001F443"), ("br-oo-d", "\U0001F35E"), ("bl-oe-m", "\U0001F338"),
+        ("f-ie-ts", "\U0001F6B2"), ("m-ui-s", "\U0001F42D"), ("k-aa-s", "\U0001F9C0"),
+        ("p-ee-r", "\U0001F350"), ("b-ee-r", "\U0001F43B"), ("v-oe-t", "\U0001F9B6"),
+        ("h-oe-d", "\U0001F3A9"), ("d-eu-r", "\U0001F6AA"),
+    ],
+    "73A": [
+        ("c-a-m-e-r-a", "\U0001F4F7"), ("p-i-a-n-o", "\U0001F3B9"), ("k-o-a-l-a", "\U0001F428"),
+        ("p-a-pr-i-k-a", "\U0001FAD1"), ("g-o-r-i-ll-a", "\U0001F98D"),
+        ("p-a-r-a-pl-u", "\u2602\uFE0F"), ("o-l-i-f-a-nt", "\U0001F418"),
+        ("a-n-a-n-a-s", "\U0001F34D"), ("r-a-d-i-o", "\U0001F4FB"), ("p-o-l-i-t-ie", "\U0001F693"),
+        ("fl-a-m-i-ng-o", "\U0001F9A9"), ("h-a-g-e-d-i-s", "\U0001F98E"),
+        ("o-ct-o-p-u-s", "\U0001F419"), ("t-e-l-e-f-oo-n", "\U0001F4DE"),
+        ("c-o-m-p-u-t-e-r", "\U0001F4BB"), ("l-i-n-i-aa-l", "\U0001F4CF"),
+        ("g-i-r-a-ff-e", "\U0001F992"), ("s-a-l-a-d-e", "\U0001F957"),
+        ("kr-o-k-o-d-i-l", "\U0001F40A"), ("b-o-t-e-r-h-a-m", "\U0001F96A"),
+    ],
+    "73B": [
+        ("kr-ee-ft", "\U0001F99E"), ("d-ui-f", "\U0001F54A\uFE0F"), ("t-ou-w", "\U0001FAA2"),
+        ("z-ou-t", "\U0001F9C2"), ("ui-l", "\U0001F989"), ("d-ui-m", "\U0001F44D"),
+        ("p-au-w", "\U0001F99A"), ("kr-oo-n", "\U0001F451"), ("r-oo-s", "\U0001F339"),
+        ("d-oo-s", "\U0001F4E6"), ("oo-r", "\U0001F442"), ("p-aa-rd", "\U0001F434"),
+        ("dr-aa-k", "\U0001F409"), ("sp-oo-k", "\U0001F47B"), ("s-oe-p", "\U0001F372"),
+        ("k-oe", "\U0001F404"), ("s-ch-oe-n", "\U0001F45F"), ("w-ie-l", "\U0001F6DE"),
+        ("b-oe-k", "\U0001F4D6"), ("st-oe-l", "\U0001FA91"),
+    ],
+}
+
+PIECES = 10
+
+
+def word(parts):
+    return parts.replace("-", "")
+
+
+def exercise1_pictures():
+    """The words whose question picture exercise 1 already draws."""
+    return {"".join(p.split("|")) for lijst in woorden1.LIJSTEN.values()
+            for p, em in lijst if em is not None}
+
+
+def pieces(lijst, parts, rng):
+    klinkers = KLINKERS[lijst[2]]
+    own = []
+    for p in parts.split("-"):
+        if p in klinkers:
+            continue
+        if not 1 <= len(p) <= 2 or any(c in "aeiou" for c in p):
+            raise ValueError("%s: piece %r is not a consonant piece" % (word(parts), p))
+        if p not in own:
+            own.append(p)
+    if len(own) == len(parts.split("-")):
+        raise ValueError("%s needs no vowel button" % word(parts))
+    others = [p for p in VULSTUKKEN if p not in own and p not in word(parts)]
+    out = own + rng.sample(others, PIECES - len(own))
+    rng.shuffle(out)
+    return out
+
+
+def lines(lijst):
+    rng = random.Random("kwispelbol-7-" + lijst)
+    out = []
+    for parts, _ in LIJSTEN[lijst]:
+        w = word(parts)
+        fields = ["Plaatjes\\%s.gif" % w] + pieces(lijst, parts, rng) + [w]
+        if lijst.startswith("73"):
+            fields.append(str(len(w)))
+        out.append("|".join(fields))
+    return out
+
+
+def make(root):
+    made = {}
+    data = os.path.join(root, "data", "Data")
+    plaatjes = os.path.join(root, "data", "Plaatjes")
+    os.makedirs(plaatjes, exist_ok=True)
+    drawn = exercise1_pictures()
+    for lijst in LIJSTEN:
+        raw = "".join(line + "\r\n" for line in lines(lijst)).encode("cp1252")
+        name = "woorden%s.txt" % lijst
+        with open(os.path.join(data, name), "wb") as fh:
+            fh.write(raw)
+        made[name] = raw
+        for parts, em in LIJSTEN[lijst]:
+            w = word(parts)
+            if w in drawn:
+                continue
+            made["Plaatjes/" + w + ".gif"] = gif.save_still(
+                os.path.join(plaatjes, w + ".gif"), woorden1.question_picture(w, em),
+                transparent=True, matte=woorden1.PICTURE_MATTE)
+    return made
