@@ -1,5 +1,7 @@
 // The letter-button windows 7A, 7B and 7C, driven through their controls.
+#include <QApplication>
 #include <QCheckBox>
+#include <QWindow>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -151,6 +153,7 @@ class TestEx7Window : public QObject {
   void building();
   void listsOfTheVariants_data();
   void listsOfTheVariants();
+  void doubleClicksActOnce();
   void timeOut();
   void pictureTime();
   void peekPair();
@@ -341,6 +344,26 @@ void TestEx7Window::listsOfTheVariants() {
            QDir::cleanPath(QDir::currentPath() + "/Data/woorden7" + lijst + ".txt"));
   QCOMPARE(f.row(20), stukken(9, qPrintable(lijst)));
   QVERIFY(f.boxes.shown.empty());
+}
+
+// Through the window system, as a mouse gives them: the second click of a
+// double-click neither adds a piece again nor presses the button shown next.
+void TestEx7Window::doubleClicksActOnce() {
+  Fixture f;
+  f.starten(5);
+  QWindow* venster = f.w->windowHandle();
+  QVERIFY(venster && QTest::qWaitForWindowExposed(venster));
+  const auto midden = [&](const char* n) { return f.c(n)->geometry().center(); };
+  QTest::mouseDClick(venster, Qt::LeftButton, {}, midden("cmd21"));
+  QCOMPARE(f.text("lblString"), QString("b"));
+  QTest::mouseDClick(venster, Qt::LeftButton, {}, midden("cmdControle"));
+  QCOMPARE(f.text("lblMaxScore"), QString("1"));
+  QVERIFY(f.shows("cmdVolgende") && f.shows("lblVraag"));
+  QCOMPARE(f.text("lblString"), QString("b"));
+  // Two clicks further apart are two clicks.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mouseClick(venster, Qt::LeftButton, {}, midden("cmd21"));
+  QCOMPARE(f.text("lblString"), QString("bb"));
 }
 
 void TestEx7Window::timeOut() {

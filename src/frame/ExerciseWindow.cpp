@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
+#include "platform/SingleClick.h"
 #include "platform/Sound.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
@@ -309,6 +310,7 @@ void ExerciseWindow::buildControls() {
                          .arg(colour));
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
+    platform::ignoreDoubleClicks(b);  // the second click would reach the button shown next
     tw::place(b, features_.buttonSpot.x(), features_.buttonSpot.y(), 1935, 735);
     return b;
   };

@@ -8,6 +8,7 @@
 #include "exercises/widgets/SpiekPaar.h"
 #include "platform/ImageBox.h"
 #include "platform/Picture.h"
+#include "platform/SingleClick.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 
@@ -162,6 +163,8 @@ QPushButton* LetterKnoppenWindow::knop(const QString& naam, int left, int top) {
                        .arg(tw::vb("&H0080C0FF&").name()));
   b->setAutoDefault(false);
   b->setFocusPolicy(Qt::NoFocus);
+  // There is no undo: a double-click adds its piece once.
+  platform::ignoreDoubleClicks(b);
   tw::place(b, left, top, kKnop, kKnop);
   connect(b, &QPushButton::clicked, this, [this, b] { VoegLetterToe(b); });
   return b;
