@@ -423,11 +423,12 @@ void TestEx7Window::pictureTime() {
   QVERIFY(f.c<ImageBox>("imgAntwoord")->picture().isNull());
   QCOMPARE(f.row(20), stukken(3, "1A"));
   QVERIFY(f.boxes.shown.empty());
-  // A peek while the picture time runs starts the full time afresh.
-  QTest::qWait(400);
+  // A peek while the picture time runs starts the full time afresh (the
+  // timer may fire up to 5% late, so wait well beyond that).
+  QTest::qWait(800);
   const int eerder = beeld->remainingTime();
   f.click("imgSpieken");
-  QVERIFY2(beeld->remainingTime() > eerder + 200,
+  QVERIFY2(beeld->remainingTime() > eerder + 300,
            qPrintable(QString("%1 then %2").arg(eerder).arg(beeld->remainingTime())));
   QVERIFY(f.beeldZichtbaar());
   beeld->tick();
