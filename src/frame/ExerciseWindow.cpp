@@ -616,6 +616,7 @@ void ExerciseWindow::questionReady() {
 
 void ExerciseWindow::badData(const QString& text) {
   stopCountdown();
+  beforeMessageBox();
   platform::msgBox(this, QStringLiteral("Oeps ! Een foutje !"), text, platform::MsgIcon::Exclamation);
   KnoppenVerbergen();
   cmdInstellen_Click();  // back to "Starten", as after "Sluiten"
@@ -680,6 +681,7 @@ void ExerciseWindow::endOfRun() {
   completed_ = {true, aantalJuist_, aantalGevraagd_, niveau(), chkTijd->isChecked()};
   showEnabled(cmdVolgende, false);
   showEnabled(cmdStarten, true);
+  beforeMessageBox();
   platform::msgBox(this, QStringLiteral("EINDE VAN DE OEFENING !"), endOfRunText(),
                    platform::MsgIcon::Information);
   Form_Load();

@@ -47,6 +47,7 @@
 //   levelChosen()       extra steps of opt1/opt2 after LijstKiezen
 //   questionReady()     OpgaveLezen's step after the copy; default shows "Juist ?", hides "Volgende"
 //   KnoppenVerbergen()  hides the four run buttons (a window may keep one)
+//   beforeMessageBox()  just before the frame's own message boxes open
 //   imgSpieken_Click(), tmrSpieken_Timer()   the peek (picture peek by default)
 //
 // Bad data never stops the program: a missing or short list, an empty line or
@@ -168,6 +169,8 @@ class ExerciseWindow : public QWidget {
   virtual void timeOutStep();
   virtual void levelChosen() {}
   virtual void questionReady();
+  // Runs just before the frame opens a message box (end of a run, bad data).
+  virtual void beforeMessageBox() {}
 
   // ---- Event handlers (override to depart from the frame) ----------------
   virtual void Form_Load();  // the load routine, also the reset of a run

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Regenerates every picture, the exercise 1 and 7 word lists and question pictures.
+"""Regenerates every picture, the exercise 1, 5 and 7 word lists and question pictures.
 
 Run from anywhere with Debian's python3 (python3-pil, python3-numpy and
 fonts-noto-color-emoji installed):  /usr/bin/python3 tools/pictures/make_all.py
@@ -16,12 +16,13 @@ import banknotes  # noqa: E402
 import beeld  # noqa: E402
 import resources  # noqa: E402
 import woorden1  # noqa: E402
+import woorden5  # noqa: E402
 import woorden7  # noqa: E402
 
 
 def main():
     made = {}
-    for mod in (resources, beeld, banknotes, woorden1, woorden7):
+    for mod in (resources, beeld, banknotes, woorden1, woorden5, woorden7):
         made.update(mod.make(ROOT))
     for name in sorted(made):
         print("%-22s %7d bytes" % (name, len(made[name])))
