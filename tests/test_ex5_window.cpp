@@ -479,9 +479,10 @@ void TestEx5Window::groupsGoBack() {
   QCOMPARE(f.text("lblVraag"), QString("Ap15qr"));  // the 20th question: line 15
   QCOMPARE(f.groups(), QString("||"));
   QVERIFY(f.places() != design);
+  QVERIFY(f.shows("imgControle"));
   f.starten(2, 1);
   QCOMPARE(f.places(), design);
-  QVERIFY(!f.shows("lblVraag"));
+  QVERIFY(!f.shows("lblVraag") && !f.shows("imgControle"));
   f.buildWord(1);
   QCOMPARE(f.lblString(), QString("Ap2qr"));
   f.click("imgInstellen");

@@ -184,6 +184,8 @@ void SlepenWindow::cmdStarten_Click() {
   cmdStarten->setEnabled(false);
   cmdStarten->hide();
   txtStart->setText("1");
+  // The right or wrong picture of the last run goes with its word.
+  imgControle->hide();
   // Groups dropped since the last "Volgende" would stay hidden behind the
   // green squares, and the first question could not be answered.
   KeuzesTerugzetten();
