@@ -529,15 +529,18 @@ class TestWmf : public QObject {
     bool ok = false;
     const QImage img = render(f.readAll(), control, &ok);
     QVERIFY(ok);
-    // A picture in many colours that fills its card.
+    // A picture in many colours that fills its card; the card may leave room
+    // along the top and left for the window's texts, but not most of the place.
     QSet<QRgb> colours;
     int opaque = 0;
+    QRect card;
     for (int y = 0; y < img.height(); y += 3)
       for (int x = 0; x < img.width(); x += 3) {
         const QRgb c = img.pixel(x, y);
-        if (qAlpha(c) == 255) ++opaque, colours.insert(c & 0xFFF0F0F0);
+        if (qAlpha(c) == 255) ++opaque, colours.insert(c & 0xFFF0F0F0), card |= QRect(x, y, 1, 1);
       }
-    const int samples = ((img.width() + 2) / 3) * ((img.height() + 2) / 3);
+    QVERIFY(card.width() * 10 >= img.width() * 7 && card.height() * 10 >= img.height() * 7);
+    const int samples = ((card.width() + 2) / 3) * ((card.height() + 2) / 3);
     QVERIFY2(opaque > samples * 9 / 10, qPrintable(QString::number(opaque)));
     QVERIFY2(colours.size() >= 12, qPrintable(QString::number(colours.size())));
   }

@@ -6,6 +6,7 @@ from PIL import Image
 
 import art
 import gif
+import textzones
 from art import OUTLINE, Sketch, emoji, paste
 
 E = {
@@ -182,12 +183,27 @@ def man(w, h, figure, props, standing=False):
     return c
 
 
+def keep_texts_clear(name, img):
+    """Draws the picture smaller, in its bottom right corner, and cuts holes,
+    where the windows' texts lie over it (see textzones)."""
+    scale, left, top, holes = textzones.layout(name)
+    w, h = img.size
+    if scale < 1:
+        small = img.resize((round(w * scale), round(h * scale)), Image.LANCZOS)
+        img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        img.paste(small, (w - small.width, h - small.height))
+    for (l, t, r, b) in holes:
+        img.paste((0, 0, 0, 0), (int(l * w), int(t * h), int(r * w + 1), int(b * h + 1)))
+    return img
+
+
 def make(root):
     out = os.path.join(root, "data", "Beeld")
     os.makedirs(out, exist_ok=True)
     made = {}
 
     def still(name, img, matte):
+        img = keep_texts_clear(name, img)
         made[name] = gif.save_still(os.path.join(out, name), img, transparent=True, matte=matte)
 
     g = art.gradient_colour

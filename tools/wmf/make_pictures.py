@@ -13,6 +13,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "pictures"))
+import textzones  # noqa: E402
 from wmfwriter import Wmf, smooth, star, circle_points, shade, HS_CROSS, HS_DIAGCROSS
 
 OUT = "#2a2035"
@@ -828,7 +830,7 @@ def main():
     for name, (draw, w, h) in PICTURES.items():
         if only and name not in only:
             continue
-        g = Wmf(w, h)
+        g = Wmf(w, h, scene=textzones.layout(name + ".wmf"))
         draw(g)
         finish(g)
         g.save(os.path.join(out, name + ".wmf"))

@@ -31,7 +31,10 @@ def shade(hexcolour, f):
 
 
 class Wmf:
-    def __init__(self, width_twips, height_twips, units=1000.0):
+    def __init__(self, width_twips, height_twips, units=1000.0, scene=None):
+        """scene: (scale, left, top, holes) as tools/pictures/textzones.py gives
+        it: the drawing is mapped onto that part of the picture and nothing is
+        drawn in the holes (fractions of the picture)."""
         self.w, self.h = width_twips, height_twips
         self.k = width_twips / units           # twips per unit
         self.height_units = height_twips / self.k
@@ -41,8 +44,16 @@ class Wmf:
         self.pen = self.brush = self.font = None
         self.pen_slot = self.brush_slot = self.font_slot = None
         self.rec(0x0103, "<H", 8)              # MM_ANISOTROPIC
-        self.rec(0x020B, "<hh", 0, 0)          # window origin
-        self.rec(0x020C, "<hh", height_twips, width_twips)
+        scale, left, top, holes = scene or (1.0, 0.0, 0.0, [])
+        # The window maps the drawing's twips onto the picture: a larger window,
+        # shifted, draws the scene smaller in the bottom right corner.
+        self.rec(0x020B, "<hh", int(round(-top * height_twips / scale)),
+                 int(round(-left * width_twips / scale)))          # window origin
+        self.rec(0x020C, "<hh", int(round(height_twips / scale)), int(round(width_twips / scale)))
+        for (l, t, r, b) in holes:
+            x = lambda f: int(round((f - left) / scale * width_twips))
+            y = lambda f: int(round((f - top) / scale * height_twips))
+            self.rec(0x0415, "<hhhh", y(b), x(r), y(t), x(l))  # ExcludeClipRect
         self.rec(0x0102, "<H", 1)              # transparent text background
         self.rec(0x0106, "<H", 2)              # winding fill
 
