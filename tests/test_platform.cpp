@@ -5,6 +5,9 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -258,13 +261,61 @@ class TestPlatform : public QObject {
     }
   }
 
-  void helpIsInjectableAndSilent() {
-    {
-      FakeHelp help;
-      showHelp("/x/Data/KwispelBol.hlp");
-      QCOMPARE(help.opened, QStringList{"/x/Data/KwispelBol.hlp"});
-    }
-    showHelp("/nonexistent/KwispelBol.hlp");  // no file: nothing, no crash
+  // The help opens beside the controls it must leave in sight, and closes with
+  // its own button and with Esc (no window manager to close it otherwise).
+  void helpWindowClosesAndKeepsClear() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Data");
+    writeFile(dir, "Data/KwispelBol.html", "<html><body><p>Uitleg</p></body></html>");
+    QWidget owner;
+    owner.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    owner.show();
+    const QList<QRect> keepClear = {QRect(248, 304, 129, 49), QRect(24, 496, 249, 57)};
+    auto helpWindow = [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmHelp" && w->isVisible()) return w;
+      return static_cast<QWidget*>(nullptr);
+    };
+    showHelp(dir.filePath("Data/KwispelBol.hlp"), &owner, keepClear);
+    QWidget* help = helpWindow();
+    QVERIFY(help);
+    QVERIFY(help->findChild<QTextBrowser*>("txtHelp")->toPlainText().contains("Uitleg"));
+    for (const QRect& r : keepClear) QVERIFY(!help->geometry().intersects(r));
+    QVERIFY(owner.geometry().contains(help->geometry()));
+    QVERIFY(help->width() >= 400);
+    auto* sluiten = help->findChild<QPushButton*>("cmdSluiten");
+    QCOMPARE(sluiten->text(), QString("Sluiten"));
+    QTest::mouseClick(sluiten, Qt::LeftButton);
+    QVERIFY(!helpWindow());
+    showHelp(dir.filePath("Data/KwispelBol.hlp"), &owner, keepClear);
+    help = helpWindow();
+    QVERIFY(help);
+    QTest::keyClick(help->findChild<QTextBrowser*>("txtHelp"), Qt::Key_Escape);
+    QVERIFY(!helpWindow());
+    // No help file: nothing opens, nothing is said.
+    showHelp(dir.filePath("Data/Anders.hlp"), &owner, keepClear);
+    QVERIFY(!helpWindow());
+  }
+
+  // The band beside, below or above the kept controls that holds most of the window.
+  void helpPlacement_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QList<QRect>>("keepClear");
+    QTest::newRow("buttons at the left") << QRect(0, 0, 1024, 768)
+                                         << QList<QRect>{{24, 304, 353, 249}};
+    QTest::newRow("buttons at the right") << QRect(0, 0, 1024, 768)
+                                          << QList<QRect>{{700, 300, 300, 100}};
+    QTest::newRow("a wide bar at the top") << QRect(0, 0, 800, 600)
+                                           << QList<QRect>{{0, 0, 800, 120}};
+    QTest::newRow("nothing to keep clear") << QRect(0, 0, 640, 480) << QList<QRect>{};
+  }
+  void helpPlacement() {
+    QFETCH(QRect, screen);
+    QFETCH(QList<QRect>, keepClear);
+    const QRect place = helpPlace(screen, keepClear, QSize(600, 700));
+    QVERIFY(screen.contains(place));
+    for (const QRect& r : keepClear) QVERIFY(!place.intersects(r));
+    QVERIFY(place.width() >= 300 && place.height() >= 300);
   }
 };
 

@@ -546,7 +546,13 @@ void ExerciseWindow::imgHelp_Click() {
   helpPaused_ = helpPaused_ || (tmrTijd->isEnabled() && questionOpen());
   tmrTijd->setEnabled(false);
   if (val(txtStart->text()) == 1) showEnabled(cmdPauze, true);
-  platform::showHelp(paths::underProgram(QStringLiteral("Data/KwispelBol.hlp")));
+  // The help must leave the run buttons ("Verder") and the toolbar in sight.
+  QList<QRect> keepClear;
+  for (QWidget* w : {static_cast<QWidget*>(cmdStarten), static_cast<QWidget*>(cmdControle),
+                     static_cast<QWidget*>(cmdVolgende), static_cast<QWidget*>(cmdPauze),
+                     static_cast<QWidget*>(shp1)})
+    keepClear << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  platform::showHelp(paths::underProgram(QStringLiteral("Data/KwispelBol.hlp")), this, keepClear);
 }
 
 void ExerciseWindow::imgMuziek_Click() { shell.MuziekAanUit(); }

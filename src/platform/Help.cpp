@@ -2,22 +2,112 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include "platform/Paths.h"
+#include "platform/Twips.h"
 
 namespace platform {
 namespace {
+
+constexpr int kMargin = 8;
+
 std::function<void(const QString&)>& handler() {
   static std::function<void(const QString&)> h;
   return h;
 }
-QPointer<QTextBrowser> g_viewer;
+
+class HelpWindow : public QWidget {
+ public:
+  explicit HelpWindow(QWidget* owner)
+      : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("KwispelBol - Help"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("txtHelp"));
+    browser->setOpenExternalLinks(false);
+    layout->addWidget(browser, 1);
+    auto* sluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    sluiten->setObjectName(QStringLiteral("cmdSluiten"));
+    sluiten->setFont(tw::font(QStringLiteral("Arial"), 14.25, true));
+    sluiten->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color:#00FF00; border:2px outset #A0A0A0; padding:4px 24px; }"
+        "QPushButton:pressed { border-style:inset; }"));
+    sluiten->setAutoDefault(false);
+    sluiten->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(sluiten, 0, Qt::AlignHCenter);
+    connect(sluiten, &QPushButton::clicked, this, &QWidget::close);
+  }
+  QTextBrowser* browser = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    // Keys the browser and the button leave alone arrive here.
+    if (e->key() == Qt::Key_Escape) {
+      close();
+      e->accept();
+      return;
+    }
+    QWidget::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible()) owner->activateWindow();
+    QWidget::closeEvent(e);
+  }
+};
+
+QPointer<HelpWindow> g_viewer;
+
 }  // namespace
 
-void showHelp(const QString& hlpPath) {
+QRect helpPlace(const QRect& screen, const QList<QRect>& keepClear, QSize preferred) {
+  const QRect inner = screen.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+  QRect taken;
+  for (const QRect& r : keepClear) taken |= r;
+  taken &= screen;
+  QList<QRect> bands;
+  if (taken.isEmpty()) {
+    bands << inner;
+  } else {
+    bands << QRect(QPoint(taken.right() + 1 + kMargin, inner.top()), inner.bottomRight())
+          << QRect(inner.topLeft(), QPoint(taken.left() - 1 - kMargin, inner.bottom()))
+          << QRect(QPoint(inner.left(), taken.bottom() + 1 + kMargin), inner.bottomRight())
+          << QRect(inner.topLeft(), QPoint(inner.right(), taken.top() - 1 - kMargin));
+  }
+  QRect best;
+  qint64 bestArea = -1;
+  for (const QRect& band : bands) {
+    if (band.width() <= 0 || band.height() <= 0) continue;
+    const QSize fit = preferred.boundedTo(band.size());
+    const qint64 area = qint64(fit.width()) * fit.height();
+    if (area > bestArea) {
+      bestArea = area;
+      best = QRect(QPoint(0, 0), fit);
+      best.moveCenter(band.center());
+    }
+  }
+  // No free band at all: the help still opens, in the middle of the screen.
+  if (best.isNull()) {
+    best = QRect(QPoint(0, 0), preferred.boundedTo(inner.size()));
+    best.moveCenter(inner.center());
+  }
+  return best;
+}
+
+void showHelp(const QString& hlpPath) { showHelp(hlpPath, nullptr, {}); }
+
+void showHelp(const QString& hlpPath, QWidget* owner, const QList<QRect>& keepClear) {
   if (handler()) {
     handler()(hlpPath);
     return;
@@ -25,18 +115,22 @@ void showHelp(const QString& hlpPath) {
   QFileInfo hlp(paths::fromData(hlpPath));
   const QString html = hlp.path() + QLatin1Char('/') + hlp.completeBaseName() + QStringLiteral(".html");
   if (!QFile::exists(html)) return;
+  // One help window at a time, owned by the window it helps (and gone with it).
+  if (g_viewer && g_viewer->parentWidget() != owner) delete g_viewer.data();
   if (!g_viewer) {
-    g_viewer = new QTextBrowser();
-    g_viewer->setAttribute(Qt::WA_DeleteOnClose);
-    g_viewer->setObjectName(QStringLiteral("frmHelp"));
-    g_viewer->setWindowTitle(QStringLiteral("KwispelBol - Help"));
-    g_viewer->setOpenExternalLinks(false);
-    g_viewer->resize(720, 560);
+    g_viewer = new HelpWindow(owner);
+    g_viewer->browser->setSource(QUrl::fromLocalFile(html));
+  } else if (g_viewer->browser->source() != QUrl::fromLocalFile(html)) {
+    g_viewer->browser->setSource(QUrl::fromLocalFile(html));
   }
-  g_viewer->setSource(QUrl::fromLocalFile(html));
+  QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  // Without a window manager there is no frame, so the window's own rectangle is what shows.
+  g_viewer->setGeometry(helpPlace(area, keepClear, QSize(600, 700)));
   g_viewer->show();
   g_viewer->raise();
   g_viewer->activateWindow();
+  g_viewer->browser->setFocus();
 }
 
 void setHelpHandler(std::function<void(const QString&)> h) { handler() = std::move(h); }
