@@ -16,6 +16,7 @@
 #include "exercises/Registry.h"
 #include "platform/ImageBox.h"
 #include "platform/Paths.h"
+#include "platform/Picture.h"
 #include "platform/VbTimer.h"
 #include "shell/Gebruik.h"
 #include "shell/Menu.h"
@@ -93,6 +94,7 @@ class TestShell : public QObject {
   void balloonBlinks();
   void hintsFollowThePointer();
   void infoMessage();
+  void windowsFillTheScreenAndTakeTheKeyboard();
   void launchersWithoutExerciseDoNothing();
   void startTuneAndSwitch();
   void switchIgnoresOtherStates();
@@ -260,22 +262,38 @@ void TestShell::marqueeSlidesAndReturns() {
   QCOMPARE(prog.menu()->windowTitle(), QString(18, ' ') + QStringLiteral("KWISPEL-BOL - HET MENU"));
   for (int i = 0; i < 16; ++i) t->tick();
   QCOMPARE(prog.menu()->windowTitle(), QStringLiteral("  KWISPEL-BOL - HET MENU"));
-  // It goes on while the menu is hidden.
+  // Hidden behind an exercise the title and the balloon rest; shown again, they go on.
+  VbTimer* ballon = timer(prog.menu(), "tmrInfo");
+  QVERIFY(t->isRunning() && ballon->isRunning());
   prog.menu()->hide();
+  QVERIFY(!t->isRunning() && !ballon->isRunning());
+  prog.p.toonVenster(QStringLiteral("frmMenu"));
+  QVERIFY(t->isRunning() && ballon->isRunning());
   t->tick();
   QCOMPARE(prog.menu()->windowTitle(), QStringLiteral("   KWISPEL-BOL - HET MENU"));
 }
 
 void TestShell::balloonBlinks() {
-  Programmaatje prog;
-  QWidget* geel = kind(prog.menu(), "imgInfo1");
-  QWidget* rood = kind(prog.menu(), "imgInfo2");
-  QVERIFY(!geel->isVisible());
-  QVERIFY(rood->isVisible());
-  timer(prog.menu(), "tmrInfo")->tick();
-  QVERIFY(geel->isVisible());
+  // The balloon stays one visible control that swaps its picture, so its tool
+  // tip is not ended every half second.
+  LegeMap map;
+  FakeMediaPlayers spelers;
+  Programma p;
+  p.starten();
+  timer(p.intro(), "Timer1")->tick();
+  verwerk();
+  auto* geel = kind<ImageBox>(p.menu(), "imgInfo1");
+  auto* rood = kind<ImageBox>(p.menu(), "imgInfo2");
+  QCOMPARE(geel->toolTip(), QStringLiteral("BELANGRIJKE INFORMATIE"));
+  const QImage geelBeeld = Picture::load(QStringLiteral(":/ballon_geel.gif")).toImage();
+  const QImage roodBeeld = Picture::load(QStringLiteral(":/ballon_rood.gif")).toImage();
+  QVERIFY(geelBeeld != roodBeeld);
   QVERIFY(!rood->isVisible());
-  QCOMPARE(geel->geometry(), rood->geometry());
+  for (const QImage& verwacht : {roodBeeld, geelBeeld, roodBeeld}) {
+    QVERIFY(geel->isVisible());
+    QCOMPARE(geel->picture().toImage(), verwacht);
+    timer(p.menu(), "tmrInfo")->tick();
+  }
 }
 
 void TestShell::hintsFollowThePointer() {
@@ -318,6 +336,29 @@ void TestShell::infoMessage() {
   QCOMPARE(regels[0], QStringLiteral("In elke oefening vind je een 'HELP'-knop (beeldje met een boek)"));
   QVERIFY(regels[2].isEmpty() && regels[5].isEmpty());
   QCOMPARE(regels[6], QStringLiteral("Veel succes !"));
+}
+
+// Without a window manager nothing maximises a window or gives it the keyboard:
+// the program does both for every window it shows.
+void TestShell::windowsFillTheScreenAndTakeTheKeyboard() {
+  Programmaatje prog;
+  const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget* menu = prog.menu();
+  QVERIFY(QTest::qWaitForWindowActive(menu));
+  // Within the few pixels of frame the offscreen platform makes up.
+  auto vult = [&scherm](QWidget* w) {
+    return qAbs(w->width() - scherm.width()) <= 4 && qAbs(w->height() - scherm.height()) <= 4;
+  };
+  QVERIFY(vult(menu));
+  QVERIFY(!exercises::windowNames().isEmpty());
+  QWidget* oefening = prog.p.vensterOpenen(exercises::windowNames().first());
+  QVERIFY(oefening);
+  QVERIFY(vult(oefening));
+  QVERIFY(QTest::qWaitForWindowActive(oefening));
+  menu->hide();
+  prog.p.toonVenster(QStringLiteral("frmMenu"));
+  QVERIFY(QTest::qWaitForWindowActive(menu));
+  delete oefening;
 }
 
 void TestShell::launchersWithoutExerciseDoNothing() {

@@ -63,6 +63,8 @@ void Intro::toon() {
   if (QScreen* s = QGuiApplication::primaryScreen())
     move(s->availableGeometry().center() - rect().center());
   show();
+  raise();
+  activateWindow();
 }
 
 void Intro::closeEvent(QCloseEvent* e) { e->ignore(); }

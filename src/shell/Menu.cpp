@@ -115,6 +115,10 @@ Menu::Menu(Programma& programma)
                     QStringLiteral("BELANGRIJKE INFORMATIE"));
   imgInfo2_ = icoon(this, QStringLiteral("imgInfo2"), QStringLiteral(":/ballon_rood.gif"), 3840,
                     QStringLiteral("BELANGRIJKE INFORMATIE"));
+  // imgInfo2 only holds the red picture; imgInfo1 shows both in turn.
+  geel_ = imgInfo1_->picture();
+  rood_ = imgInfo2_->picture();
+  imgInfo2_->hide();
   connect(imgInfo1_, &ImageBox::clicked, this, &Menu::InfoTonen);
   connect(imgInfo2_, &ImageBox::clicked, this, &Menu::InfoTonen);
 
@@ -235,13 +239,23 @@ void Menu::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void Menu::ballonStap() {
-  if (!imgInfo1_->isHidden()) {
-    imgInfo1_->hide();
-    imgInfo2_->show();
-  } else {
-    imgInfo1_->show();
-    imgInfo2_->hide();
-  }
+  // One control shows the balloon and takes its other picture: hiding one and
+  // showing the other would end the tool tip each time (and ask X for the pointer).
+  ballonRood_ = !ballonRood_;
+  imgInfo1_->setPicture(ballonRood_ ? rood_ : geel_);
+}
+
+void Menu::showEvent(QShowEvent* e) {
+  tmrInfo_->setEnabled(true);
+  tmrTitel_->setEnabled(true);
+  Venster::showEvent(e);
+}
+
+void Menu::hideEvent(QHideEvent* e) {
+  // Behind an exercise nobody sees the title or the balloon.
+  tmrInfo_->setEnabled(false);
+  tmrTitel_->setEnabled(false);
+  Venster::hideEvent(e);
 }
 
 void Menu::titelStap() {

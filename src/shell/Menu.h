@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+#include "platform/Picture.h"
+
 #include "shell/Venster.h"
 
 class ImageBox;
@@ -40,6 +42,8 @@ class Menu : public Venster {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void toonHint(int oefening);
@@ -57,6 +61,8 @@ class Menu : public Venster {
   QLabel* oefeningen_[8] = {};
   ImageBox* imgInfo1_ = nullptr;
   ImageBox* imgInfo2_ = nullptr;
+  Picture geel_, rood_;
+  bool ballonRood_ = false;
   ImageBox* imgMuziek2_ = nullptr;
   QLineEdit* txtNaam_ = nullptr;
   QLineEdit* txtMuziek_ = nullptr;

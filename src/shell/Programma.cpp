@@ -17,6 +17,7 @@
 #include "shell/Intro.h"
 #include "shell/Menu.h"
 #include "shell/Score.h"
+#include "shell/Venster.h"
 
 namespace shell {
 namespace {
@@ -96,7 +97,7 @@ QWidget* Programma::vensterOpenen(const QString& naam) {
   if (!w) return nullptr;
   andere_.removeAll(nullptr);
   andere_.append(w);
-  w->showMaximized();
+  toonGroot(w);
   return w;
 }
 

@@ -23,10 +23,15 @@ Venster::Venster(const QString& naam, const QString& titel, bool verloop) {
   resize(tw::px(12420), tw::px(8295));
 }
 
-void Venster::toon() {
-  // Without a window manager (Xvfb) maximising alone would leave the design size.
-  if (QScreen* s = screen()) setGeometry(s->availableGeometry());
-  showMaximized();
+void Venster::toon() { toonGroot(this); }
+
+void toonGroot(QWidget* w) {
+  // Without a window manager (a kiosk, Xvfb) maximising alone would leave the
+  // design size, and nothing would give the window the keyboard.
+  if (QScreen* s = w->screen()) w->setGeometry(s->availableGeometry());
+  w->showMaximized();
+  w->raise();
+  w->activateWindow();
 }
 
 void Venster::paintEvent(QPaintEvent* e) {

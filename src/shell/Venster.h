@@ -31,6 +31,10 @@ class Venster : public QWidget {
   QImage verloop_;
 };
 
+// Shows a window over the whole screen, on top and with the keyboard, with or
+// without a window manager.
+void toonGroot(QWidget* w);
+
 // Sets one colour role of a widget's palette.
 void kleur(QWidget* w, int role, const QColor& c);
 
