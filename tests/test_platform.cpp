@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -18,6 +20,7 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Paths.h"
 #include "platform/Picture.h"
+#include "platform/QtTexts.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "platform/TextFile.h"
@@ -259,6 +262,19 @@ class TestPlatform : public QObject {
       QCOMPARE(p->fileName(), QString("/nonexistent/tune.mid"));
       p->stop();
     }
+  }
+
+  // The context menu of a text box speaks Dutch.
+  void qtTextsAreDutch() {
+    QVERIFY(loadDutchQtTexts());
+    QLineEdit box("woord");
+    std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) texts << a->text().remove('&').section('\t', 0, 0);
+    QVERIFY2(texts.contains("Plakken") && texts.contains("Kopiëren"), qPrintable(texts.join('|')));
+    for (const char* english : {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"})
+      QVERIFY2(!texts.contains(english), english);
   }
 
   // The help opens beside the controls it must leave in sight, and closes with
