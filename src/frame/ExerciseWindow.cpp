@@ -49,6 +49,17 @@ QString css(const QString& property, const QString& rrggbb) {
   return property + QLatin1Char(':') + rrggbb + QLatin1Char(';');
 }
 
+}  // namespace
+
+QString flatButton(const QString& rrggbb) {
+  // A border of its own keeps the style from drawing its gradient bevel.
+  return QStringLiteral("QPushButton { background-color:%1; border:2px outset #A0A0A0; }"
+                        "QPushButton:pressed { border-style:inset; }")
+      .arg(rrggbb);
+}
+
+namespace {
+
 QString captionFor(const Features& f) {
   if (!f.caption.isEmpty()) return f.caption;
   // "frmKwispelBol1A" -> "  KWISPEL-BOL   1  A"
@@ -212,7 +223,9 @@ void ExerciseWindow::buildControls() {
   };
   auto styleOption = [](QWidget* w) {
     w->setFont(tw::font(kArial, 15.75, true));
-    w->setStyleSheet(css("color", "#FF0000") + css("background-color", "#FFFFC0"));
+    // A disabled option must look disabled (chkSpieken while pictures show).
+    w->setStyleSheet(QStringLiteral("* { color:#FF0000; background-color:#FFFFC0; }"
+                                    "*:disabled { color:#808080; }"));
   };
   fraInstellen = makeFrame(QStringLiteral("fraInstellen"),
                            QStringLiteral("oplossen binnen de tijd ? "),
@@ -259,7 +272,7 @@ void ExerciseWindow::buildControls() {
   cmdInstellen = new QPushButton(QStringLiteral("Sluiten"), fraInstellen3);
   cmdInstellen->setObjectName(QStringLiteral("cmdInstellen"));
   cmdInstellen->setFont(tw::font(kArial, 15.75));
-  cmdInstellen->setStyleSheet(css("background-color", "#00FF00"));
+  cmdInstellen->setStyleSheet(flatButton(QStringLiteral("#00FF00")));
   tw::place(cmdInstellen, 2520, 600, 1095, 495);
   connect(cmdInstellen, &QPushButton::clicked, this, [this] { cmdInstellen_Click(); });
 
@@ -305,9 +318,7 @@ void ExerciseWindow::buildControls() {
     auto* b = new QPushButton(text, this);
     b->setObjectName(name);
     b->setFont(tw::font(kArial, 18, bold));
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color:%1; border:2px outset #A0A0A0; }"
-                                    "QPushButton:pressed { border-style:inset; }")
-                         .arg(colour));
+    b->setStyleSheet(flatButton(colour));
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     platform::ignoreDoubleClicks(b);  // the second click would reach the button shown next

@@ -18,14 +18,23 @@ class Afscheid : public QLabel {
  public:
   using QLabel::QLabel;
 
+  QString regels() const {
+    return text().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts).join('\n');
+  }
+  // The design height holds the four lines only to their baseline; the last
+  // line's descenders need the rest (the window has room below).
+  void hoogGenoeg() {
+    const QRect nodig = fontMetrics().boundingRect(QRect(0, 0, width(), 4 * height()),
+                                                   int(alignment()) | Qt::TextWordWrap, regels());
+    if (nodig.bottom() + 2 > height()) resize(width(), nodig.bottom() + 2);
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    const QString regels =
-        text().split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts).join('\n');
-    p.drawText(rect(), int(alignment()) | Qt::TextWordWrap, regels);
+    p.drawText(rect(), int(alignment()) | Qt::TextWordWrap, regels());
   }
 };
 }  // namespace
@@ -53,6 +62,7 @@ Einde::Einde(Programma& programma)
       QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
                      "Bedankt voor je moeite en ...          tot een volgende keer !"));
   tw::place(afscheid, 3960, 6360, 4815, 1455);
+  afscheid->hoogGenoeg();
 
   timer_ = new VbTimer(this, 3500, true);
   timer_->setObjectName(QStringLiteral("Timer1"));

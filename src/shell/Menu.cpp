@@ -151,6 +151,8 @@ Menu::Menu(Programma& programma)
     auto* opt = new QRadioButton(QString::fromUtf8(o.tekst), fraMuziek_);
     opt->setObjectName(QStringLiteral("Option%1").arg(o.nummer));
     opt->setFont(tw::font(QStringLiteral("Arial"), 12));
+    // A button fills with its Button colour; the options stand on the panel's yellow.
+    opt->setBackgroundRole(QPalette::Window);
     opt->setAutoFillBackground(true);
     kleur(opt, QPalette::Window, kLichtgeel);
     tw::place(opt, 120, o.top, 2115, 270);
