@@ -583,6 +583,31 @@ class TestFrame : public QObject {
     QCOMPARE(clicks, 1);
   }
 
+  // Buttons in their own flat colour (no gradient of the style), and an option
+  // that cannot be chosen drawn so the child sees it.
+  void controlsInTheirColours() {
+    FakeShell shell;
+    std::unique_ptr<ProbeWindow> w(open(shell, probeFeatures(true)));
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(tst::flatColour(child<QWidget>(w.get(), "cmdStarten")), QColor(0x00, 0xFF, 0x00));
+    QTest::mouseClick(child<ImageBox>(w.get(), "imgInstellen"), Qt::LeftButton);
+    QCOMPARE(tst::flatColour(child<QWidget>(w.get(), "cmdInstellen")), QColor(0x00, 0xFF, 0x00));
+    auto redPixels = [](QWidget* c) {
+      const QImage shot = c->grab().toImage();
+      int n = 0;
+      for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) n += shot.pixelColor(x, y) == QColor(Qt::red);
+      return n;
+    };
+    auto* spieken = child<QCheckBox>(w.get(), "chkSpieken");
+    QVERIFY(!spieken->isEnabled());
+    QCOMPARE(redPixels(spieken), 0);
+    QVERIFY(redPixels(child<QWidget>(w.get(), "chkBeeld")) > 50);
+    QTest::mouseClick(child<QCheckBox>(w.get(), "chkBeeld"), Qt::LeftButton);
+    QVERIFY(spieken->isEnabled());
+    QVERIFY(redPixels(spieken) > 50);
+  }
+
   void closeIgnored() {
     FakeShell shell;
     std::unique_ptr<ProbeWindow> w(open(shell));

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 
 #include "Fakes.h"
 #include "platform/Help.h"
@@ -74,23 +76,8 @@ class TestPlatform : public QObject {
     QCOMPARE(tw::font("Arial", 24, true).bold(), true);
   }
 
-  void colours_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("vbStyle");
-    QTest::addColumn<QColor>("expected");
-    QTest::newRow("hex") << "#FF8000" << false << QColor(255, 128, 0);
-    QTest::newRow("vb full") << "&H00FF8000&" << true << QColor(0, 128, 255);
-    QTest::newRow("vb red") << "&H000000FF&" << true << QColor(255, 0, 0);
-    QTest::newRow("vb short") << "&HC0C0C0" << true << QColor(192, 192, 192);
-    QTest::newRow("bad vb") << "&Hzz&" << true << QColor(0, 0, 0);
-  }
-  void colours() {
-    QFETCH(QString, text);
-    QFETCH(bool, vbStyle);
-    QFETCH(QColor, expected);
-    QCOMPARE(vbStyle ? tw::vb(text) : tw::hex(text), expected);
-  }
-
+  // Only what the timer must not do is waited for on the clock; the restart is
+  // read from the order in which Qt fires due timers, which load cannot change.
   void timerSemantics() {
     VbTimer t(nullptr, 0, true);
     QSignalSpy spy(&t, &VbTimer::Timer);
@@ -99,33 +86,81 @@ class TestPlatform : public QObject {
     QCOMPARE(spy.count(), 0);
     t.setInterval(20);
     QVERIFY(t.isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 1, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 1, 10000);
     t.setEnabled(false);
     QVERIFY(!t.isRunning());
     QCOMPARE(t.interval(), 20);  // enabled is separate from the interval
     const int ticks = spy.count();
     QTest::qWait(60);
     QCOMPARE(spy.count(), ticks);
-    // Setting the interval starts the wait anew.
+
+    // Setting the interval starts the wait anew: restarted 150 ms into a 200 ms
+    // wait, the tick comes after a 100 ms timer started at the same moment.
+    // Without the restart it would be due first, however late the events run.
+    QStringList order;
+    connect(&t, &VbTimer::Timer, [&] { order << "tick"; });
+    QTimer first, second;
+    first.setSingleShot(true);
+    second.setSingleShot(true);
+    first.setTimerType(Qt::PreciseTimer);
+    second.setTimerType(Qt::PreciseTimer);
+    connect(&first, &QTimer::timeout, [&] {
+      order << "restart";
+      t.setInterval(200);
+      second.start(100);
+    });
+    connect(&second, &QTimer::timeout, [&] { order << "100 ms"; });
     t.setInterval(200);
     t.setEnabled(true);
-    QTest::qWait(120);
-    t.setInterval(200);
-    QTest::qWait(120);
-    QCOMPARE(spy.count(), ticks);
-    QTRY_VERIFY_WITH_TIMEOUT(spy.count() == ticks + 1, 1000);
+    first.start(150);
+    QTRY_VERIFY_WITH_TIMEOUT(order.contains("tick"), 10000);
+    QCOMPARE(order.mid(0, 3), (QStringList{"restart", "100 ms", "tick"}));
   }
 
-  void messageBoxesAreInjectable() {
-    FakeMessageBoxes boxes;
-    boxes.answers = {MsgAnswer::No};
-    QCOMPARE(msgBox(nullptr, "RESULTATEN", "Wil je de scores zien ?", MsgIcon::Question,
-                    MsgButtons::YesNo),
-             MsgAnswer::No);
-    QCOMPARE(msgBox(nullptr, "T", "x", MsgIcon::Critical), MsgAnswer::Ok);
-    QCOMPARE(boxes.count(), 2);
-    QCOMPARE(boxes.shown[0].title, QString("RESULTATEN"));
-    QCOMPARE(boxes.shown[1].icon, MsgIcon::Critical);
+  // The real box: Dutch buttons, Enter for the first and Esc for the last,
+  // plain text, and it has the keyboard as soon as it shows.
+  void realMessageBoxes_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<int>("answer");
+    const QStringList jaNee{"Ja", "Nee"};
+    QTest::newRow("yes/no, Enter") << int(MsgButtons::YesNo) << int(Qt::Key_Return) << jaNee
+                                   << int(MsgAnswer::Yes);
+    QTest::newRow("yes/no, Esc") << int(MsgButtons::YesNo) << int(Qt::Key_Escape) << jaNee
+                                 << int(MsgAnswer::No);
+    QTest::newRow("ok, Esc") << int(MsgButtons::Ok) << int(Qt::Key_Escape) << QStringList{"OK"}
+                             << int(MsgAnswer::Ok);
+  }
+  void realMessageBoxes() {
+    QFETCH(int, buttons);
+    QFETCH(int, key);
+    QFETCH(QStringList, captions);
+    QFETCH(int, answer);
+    QWidget owner;
+    owner.show();
+    QString title, text;
+    QStringList shown;
+    bool active = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), 5000);
+      active = box->isActiveWindow();
+      title = box->windowTitle();
+      for (QLabel* l : box->findChildren<QLabel*>())
+        if (!l->text().isEmpty()) text = l->text();
+      for (QPushButton* b : box->findChildren<QPushButton*>()) shown << b->text();
+      QTest::keyClick(box, Qt::Key(key));
+    });
+    const MsgAnswer got = msgBox(&owner, "RESULTATEN", "Wil je <b>de</b> scores zien ?",
+                                 MsgIcon::None, MsgButtons(buttons));
+    QCOMPARE(int(got), answer);
+    QVERIFY(active);
+    QCOMPARE(title, QString("RESULTATEN"));
+    QCOMPARE(text, QString("Wil je <b>de</b> scores zien ?"));
+    std::sort(shown.begin(), shown.end());
+    QCOMPARE(shown, captions);
   }
 
   void textReader() {

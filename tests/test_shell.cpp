@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "Fakes.h"
+#include "Widgets.h"
 #include "exercises/Registry.h"
 #include "platform/ImageBox.h"
 #include "platform/Paths.h"
@@ -100,6 +101,7 @@ class TestShell : public QObject {
   void switchIgnoresOtherStates();
   void musicPanel();
   void agreementWindow();
+  void shellLooks();
 };
 
 void TestShell::startupShowsIntroThenMenu() {
@@ -485,6 +487,43 @@ void TestShell::agreementWindow() {
   const QString tekst = shell::Gebruik::overeenkomst();
   QVERIFY(tekst.contains(QChar(0xEB)) && tekst.contains(QChar(0xEF)));
   QVERIFY2(tekst.size() > 4800 && tekst.size() < 5600, qPrintable(QString::number(tekst.size())));
+}
+
+// The music options on the panel's light yellow, the scoreboard's "Sluiten" in
+// its flat colour, and the farewell drawn whole down to its last line.
+void TestShell::shellLooks() {
+  Programmaatje prog;
+  QWidget* menu = prog.menu();
+  klik(kind(menu, "imgMuziek2"));
+  const QColor lichtgeel(0xFF, 0xFF, 0xC0);
+  for (const char* naam : {"Option1", "Option5", "Option6"}) {
+    QWidget* optie = kind(kind(menu, "fraMuziek"), naam);
+    const QImage beeld = optie->grab().toImage();
+    // Right of the caption, where nothing but the option's ground is drawn.
+    QCOMPARE(beeld.pixelColor(beeld.width() - 3, beeld.height() / 2), lichtgeel);
+    QCOMPARE(beeld.pixelColor(beeld.width() - 3, 1), lichtgeel);
+  }
+  klik(kind(kind(menu, "fraMuziek"), "cmdMuziekKeuze"));
+
+  prog.dozen.answers = {MsgAnswer::Yes};
+  klik(kind(menu, "imgSluiten"));
+  QWidget* score = prog.p.score();
+  QVERIFY(QTest::qWaitForWindowExposed(score));
+  QCOMPARE(tst::flatColour(kind(score, "cmdSluiten")), QColor(0xC0, 0xC0, 0xFF));
+
+  // Drawn into a box twice its height, no text pixel lies below its own bottom.
+  QWidget* afscheid = kind(prog.p.einde(), "Label1");
+  const int hoogte = afscheid->height();
+  afscheid->resize(afscheid->width(), 2 * hoogte);
+  QImage beeld(afscheid->size(), QImage::Format_ARGB32);
+  beeld.fill(Qt::transparent);
+  afscheid->render(&beeld, {}, {}, QWidget::DrawChildren);
+  int onderste = -1;
+  for (int y = 0; y < beeld.height(); ++y)
+    for (int x = 0; x < beeld.width(); ++x)
+      if (qAlpha(beeld.pixel(x, y)) > 0) onderste = y;
+  QVERIFY(onderste > hoogte / 2);
+  QVERIFY2(onderste < hoogte, qPrintable(QStringLiteral("%1 / %2").arg(onderste).arg(hoogte)));
 }
 
 QTEST_MAIN(TestShell)

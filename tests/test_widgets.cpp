@@ -1,4 +1,6 @@
 // The eyes, the peek icon pair and the spoken-word tables, without a window.
+#include <QMouseEvent>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -181,24 +183,34 @@ void TestEx3Widgets::stillPointerPaintsNothing() {
 
 void TestEx3Widgets::eyesTakeNoMouseAndAreNotGreyed() {
   FakeScreen screen({1024, 768}, {0, 0});
-  QWidget host;
+  // A press on the eyes goes through to the window they lie on.
+  struct Host : QWidget {
+    int presses = 0;
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+  } host;
   host.resize(200, 100);
   Ogen ogen(&host, Ogen::Stapeling::OogledenVoor);
   ogen.initialiseer();
   ogen.tmrOgen1()->tick();
+  host.show();
   QVERIFY(!ogen.isEnabled());
-  const QImage shot = ogen.grab().toImage();
-  const QImage bollen = Picture::load(":/oogbollen.gif").toImage();
-  // A pixel between the eyes keeps the colour of the picture (red without one),
-  // and the lid picture on top is transparent there or red.
-  const QPoint p(48, 2);
-  const QRgb expected = bollen.isNull() || qAlpha(bollen.pixel(p)) == 0
-                            ? qRgb(255, 0, 0)
-                            : bollen.pixel(p) | 0xff000000u;
-  const QRgb lid = ogen.imgOgen()->picture().toImage().isNull()
-                       ? 0
-                       : ogen.imgOgen()->picture().toImage().pixel(p);
-  if (qAlpha(lid) == 0) QCOMPARE(shot.pixel(p) | 0xff000000u, expected);
+  QTest::mouseClick(ogen.pupil(0), Qt::LeftButton);
+  QTest::mouseClick(ogen.imgOgen(), Qt::LeftButton);
+  QCOMPARE(host.presses, 2);
+  // Disabled, they look exactly as they would enabled: nothing is greyed.
+  const QImage disabled = ogen.grab().toImage();
+  ogen.setEnabled(true);
+  const QImage enabled = ogen.grab().toImage();
+  ogen.setEnabled(false);
+  QCOMPARE(disabled, enabled);
+  // And that picture is the eyes, in colour: eyeballs, pupils and lids drawn.
+  QSet<QRgb> colours;
+  for (int y = 0; y < disabled.height(); y += 2)
+    for (int x = 0; x < disabled.width(); x += 2) {
+      const QColor c = disabled.pixelColor(x, y);
+      if (c.saturation() > 60) colours.insert(c.rgb());
+    }
+  QVERIFY2(colours.size() > 3, qPrintable(QString::number(colours.size())));
 }
 
 void TestEx3Widgets::pairSwitchesAndClicks() {

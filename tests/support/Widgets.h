@@ -1,5 +1,6 @@
 #pragma once
 // Finding and pressing the controls of real windows in tests.
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +19,11 @@ void click(QWidget* window, const QString& name);
 
 // The visible top-level window of that name, or nullptr.
 QWidget* visibleWindow(const QString& name);
+
+// The one colour a control shows around its text, read from its drawn
+// picture just inside its border (corners and middles of top and bottom); an invalid
+// colour when these differ, as they do under a gradient.
+QColor flatColour(QWidget* control, int border = 2);
 
 // Runs posted events, including the deferred deletes of closed windows.
 void processAll();
