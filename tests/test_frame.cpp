@@ -290,6 +290,41 @@ class TestFrame : public QObject {
     QCOMPARE(frame::nextLine(9, 10), 10);
   }
 
+  // A list is read only as far as the line asked for: a large file with its
+  // lines in front works; one whose line lies beyond 16 MiB says it is too large.
+  void largeLists_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("lijn");
+    QTest::addColumn<QStringList>("velden");  // empty: the fault "te groot"
+    const QByteArray pad(17 * 1024 * 1024, 'x');
+    QTest::newRow("20 lines over 17 MiB")
+        << twentyLines() + pad + "\r\n" << 20 << QStringList{"w20", "juist20"};
+    QTest::newRow("a line longer than a read")
+        << QByteArray(65535, 'a') + "\r\nb|c\r\n" << 2 << QStringList{"b", "c"};
+    QTest::newRow("CR LF across a read") << QByteArray(65535, 'a') + "|\r\n" << 1
+                                         << QStringList{QString(65535, 'a'), ""};
+    QTest::newRow("line 2 beyond 16 MiB") << pad + "\r\nb|c\r\n" << 2 << QStringList{};
+    QTest::newRow("line 1 longer than 16 MiB") << pad << 1 << QStringList{};
+  }
+  void largeLists() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, lijn);
+    QFETCH(QStringList, velden);
+    writeList(QStringLiteral("groot.txt"), content);
+    const QString path = dir.path() + QStringLiteral("/Data/groot.txt");
+    const frame::ListLine line = frame::readListLine(path, lijn, 2);
+    if (!velden.isEmpty()) {
+      QVERIFY(line.ok());
+      QCOMPARE(line.velden, velden);
+      return;
+    }
+    QCOMPARE(line.fault, frame::ListLine::Fault::TooLarge);
+    const QString text = frame::faultText(path, lijn, line, 2);
+    QVERIFY2(text.contains(QStringLiteral("te groot")) && text.contains(QStringLiteral("groot.txt")),
+             qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("niet gevonden")));
+  }
+
   // Bad data: a box naming the file, nothing counted, back to "Starten".
   void badData_data() {
     QTest::addColumn<QByteArray>("content");  // empty: no file at all

@@ -26,14 +26,15 @@ ListLine readListLine(const QString& path, int lijn, int minFields) {
   }
   for (int skip = lijn; skip > 1; --skip) {
     if (!reader.skipLine()) {
-      out.fault = ListLine::Fault::TooShort;
+      out.fault = reader.tooLarge() ? ListLine::Fault::TooLarge : ListLine::Fault::TooShort;
       return out;
     }
   }
   const std::optional<QString> line = reader.readLine();
+  const bool tooLarge = reader.tooLarge();
   reader.close();
   if (!line) {
-    out.fault = ListLine::Fault::TooShort;
+    out.fault = tooLarge ? ListLine::Fault::TooLarge : ListLine::Fault::TooShort;
     return out;
   }
   if (line->isEmpty()) {
@@ -69,6 +70,12 @@ QString faultText(const QString& path, int lijn, const ListLine& line, int minFi
           .arg(lijn)
           .arg(line.velden.size())
           .arg(minFields);
+    case ListLine::Fault::TooLarge:
+      return QStringLiteral("De woordenlijst %1 is te groot: regel %2 staat niet in de eerste "
+                            "16 MB van het bestand.\r\n"
+                            "Deze oefening kan nu niet verder.")
+          .arg(file)
+          .arg(lijn);
     case ListLine::Fault::None:
       break;
   }

@@ -24,7 +24,7 @@ int nextLine(int lijn, int lines);
 
 // One line of a list, split on every "|"; fields are kept exactly as written.
 struct ListLine {
-  enum class Fault { None, Missing, TooShort, Empty, TooFewFields };
+  enum class Fault { None, Missing, TooShort, Empty, TooFewFields, TooLarge };
   Fault fault = Fault::None;
   QStringList velden;
   bool ok() const { return fault == Fault::None; }

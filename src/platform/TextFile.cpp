@@ -11,7 +11,7 @@ constexpr char16_t kHigh[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-constexpr qint64 kMaxListBytes = 16 * 1024 * 1024;
+constexpr qint64 kChunk = 64 * 1024;
 }  // namespace
 
 QString decodeCp1252(const QByteArray& bytes) {
@@ -44,27 +44,43 @@ QByteArray encodeCp1252(const QString& text) {
   return out;
 }
 
+TextReader::TextReader() = default;
+TextReader::~TextReader() = default;
+
 bool TextReader::open(const QString& path) {
   close();
-  QFile f(paths::fromData(path));
-  if (!f.exists() || !f.open(QIODevice::ReadOnly)) return false;
-  if (f.size() > kMaxListBytes) return false;
-  data_ = f.readAll();
-  pos_ = 0;
+  auto f = std::make_unique<QFile>(paths::fromData(path));
+  if (!f->exists() || !f->open(QIODevice::ReadOnly)) return false;
+  file_ = std::move(f);
   open_ = true;
   return true;
 }
 
+bool TextReader::atEndOfStream() const {
+  return !open_ || tooLarge_ || (pos_ >= buffer_.size() && file_->atEnd());
+}
+
 std::optional<QByteArray> TextReader::nextRawLine() {
   if (atEndOfStream()) return std::nullopt;
-  qsizetype end = data_.indexOf('\n', pos_);
   QByteArray line;
-  if (end < 0) {
-    line = data_.mid(pos_);
-    pos_ = data_.size();
-  } else {
-    line = data_.mid(pos_, end - pos_);
-    pos_ = end + 1;
+  for (;;) {
+    const qsizetype end = buffer_.indexOf('\n', pos_);
+    if (end >= 0) {
+      line += QByteArrayView(buffer_).sliced(pos_, end - pos_);
+      pos_ = end + 1;
+      break;
+    }
+    line += QByteArrayView(buffer_).sliced(pos_);
+    buffer_.clear();
+    pos_ = 0;
+    if (file_->atEnd()) break;  // the last line, without a line break
+    if (consumed_ >= kMaxBytes) {
+      tooLarge_ = true;
+      return std::nullopt;
+    }
+    buffer_ = file_->read(qMin(kChunk, kMaxBytes - consumed_));
+    if (buffer_.isEmpty()) break;  // a read error ends the file here
+    consumed_ += buffer_.size();
   }
   if (line.endsWith('\r')) line.chop(1);
   return line;
@@ -79,9 +95,12 @@ std::optional<QString> TextReader::readLine() {
 }
 
 void TextReader::close() {
-  data_.clear();
+  file_.reset();
+  buffer_.clear();
   pos_ = 0;
+  consumed_ = 0;
   open_ = false;
+  tooLarge_ = false;
 }
 
 }  // namespace platform
