@@ -6,6 +6,7 @@
 #include "exercises/ex1/SyllableWheels.h"
 #include "exercises/ex2/Ex2Window.h"
 #include "exercises/ex3/Dictee.h"
+#include "exercises/ex4/ZinKeuze.h"
 #include "exercises/ex5/Slepen.h"
 #include "exercises/ex6/FlitsWoord.h"
 #include "exercises/ex7/LetterKnoppen.h"
@@ -29,6 +30,8 @@ const std::vector<Entry>& entries() {
        [](const QString& n, ShellServices& s) { return frame::make<ex2::Ex2Window>(*ex2::variant(n), s); }},
       {ex3::windowNames(),
        [](const QString& n, ShellServices& s) { return frame::make<ex3::DicteeWindow>(*ex3::variant(n), s); }},
+      {ex4::windowNames(),
+       [](const QString& n, ShellServices& s) { return frame::make<ex4::ZinKeuzeWindow>(*ex4::variant(n), s); }},
       {ex5::windowNames(),
        [](const QString& n, ShellServices& s) { return frame::make<ex5::SlepenWindow>(*ex5::variant(n), s); }},
       {ex6::windowNames(),

@@ -14,6 +14,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 
 import banknotes  # noqa: E402
 import beeld  # noqa: E402
+import keuzeknoppen  # noqa: E402
 import resources  # noqa: E402
 import woorden1  # noqa: E402
 import woorden5  # noqa: E402
@@ -22,7 +23,7 @@ import woorden7  # noqa: E402
 
 def main():
     made = {}
-    for mod in (resources, beeld, banknotes, woorden1, woorden5, woorden7):
+    for mod in (resources, keuzeknoppen, beeld, banknotes, woorden1, woorden5, woorden7):
         made.update(mod.make(ROOT))
     for name in sorted(made):
         print("%-22s %7d bytes" % (name, len(made[name])))

@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""Writes the three word lists of exercise 4 (data/Data/woorden41.txt .. 43.txt).
+
+Each line: a short sentence with its gap written as "...", then the right word
+and three wrong words of the same kind that plainly do not fit the sentence.
+One list per window for both levels; 42 and 43 are a little harder than 41.
+Windows-1252, CR LF. Run from the repository root:
+    /usr/bin/python3 tools/ex4/woordlijsten.py
+"""
+import pathlib
+
+LISTS = {
+    "woorden41.txt": [
+        ("De kat drinkt ...", "melk", "stoel", "boom", "fiets"),
+        ("Ik slaap in mijn ...", "bed", "soep", "wolk", "vork"),
+        ("Een ijsje is ...", "koud", "heet", "boos", "lief"),
+        ("Een vis zwemt in het ...", "water", "brood", "zand", "dak"),
+        ("Ik eet een ... met kaas.", "boterham", "schoen", "deur", "wolk"),
+        ("De hond ... naar de kat.", "blaft", "kookt", "leest", "schrijft"),
+        ("Op mijn hoofd draag ik een ...", "muts", "sok", "bord", "lepel"),
+        ("Met mijn ogen kan ik ...", "zien", "ruiken", "horen", "proeven"),
+        ("De kip legt een ...", "ei", "bal", "auto", "huis"),
+        ("In de winter valt er ...", "sneeuw", "zon", "gras", "zand"),
+        ("Mijn fiets heeft twee ...", "wielen", "neuzen", "oren", "vleugels"),
+        ("Ik poets mijn ... met tandpasta.", "tanden", "oren", "voeten", "haren"),
+        ("Ik was mijn handen met ...", "zeep", "jam", "modder", "soep"),
+        ("De vogel zit in zijn ...", "nest", "soep", "pan", "lade"),
+        ("Papa rijdt in de ...", "auto", "boom", "melk", "wolk"),
+        ("Ik drink uit een ...", "beker", "schoen", "boek", "bal"),
+        ("Een slak is heel ...", "traag", "snel", "luid", "groot"),
+        ("Ik knip papier met een ...", "schaar", "lepel", "kam", "spons"),
+        ("Het gras is ...", "groen", "paars", "blauw", "roze"),
+        ("Ik bouw een toren met ...", "blokken", "soep", "melk", "regen"),
+    ],
+    "woorden42.txt": [
+        ("De bakker bakt vers ...", "brood", "ijs", "gras", "papier"),
+        ("In de bibliotheek leen ik een ...", "boek", "koe", "taart", "trein"),
+        ("De brandweer blust het ...", "vuur", "water", "ijs", "brood"),
+        ("Een uil is 's nachts ...", "wakker", "bevroren", "vierkant", "gebakken"),
+        ("Met een paraplu blijf ik ...", "droog", "nat", "hongerig", "klein"),
+        ("De dokter luistert naar mijn ...", "hart", "schoen", "tafel", "fiets"),
+        ("In de herfst vallen de ...", "bladeren", "stoelen", "vissen", "huizen"),
+        ("De boer melkt de ...", "koe", "tractor", "schuur", "appel"),
+        ("Ik bel oma met de ...", "telefoon", "wasmachine", "paraplu", "lepel"),
+        ("Een giraf heeft een lange ...", "nek", "vork", "boot", "deur"),
+        ("Ik ruim mijn ... op.", "speelgoed", "hemel", "regen", "zon"),
+        ("De piloot vliegt met het ...", "vliegtuig", "fornuis", "aquarium", "bed"),
+        ("Het is donker: doe het ... aan.", "licht", "brood", "gras", "zand"),
+        ("De tandarts kijkt naar mijn ...", "tanden", "sokken", "ramen", "fietsen"),
+        ("Een schildpad woont in zijn ...", "schild", "taart", "stoel", "fiets"),
+        ("In het zwembad leer ik ...", "zwemmen", "koken", "breien", "schilderen"),
+        ("De juf schrijft op het ...", "bord", "water", "gras", "dak"),
+        ("Op mijn verjaardag eet ik ...", "taart", "zand", "zeep", "lijm"),
+        ("De postbode brengt een ...", "brief", "olifant", "regenboog", "sneeuwman"),
+        ("Een kikker kan ver ...", "springen", "lezen", "breien", "tekenen"),
+    ],
+    "woorden43.txt": [
+        ("De raket vliegt naar de ...", "maan", "kelder", "bakker", "zolder"),
+        ("Ik was mijn kleren in de ...", "wasmachine", "koelkast", "brievenbus", "vuilnisbak"),
+        ("De kapper knipt mijn ...", "haar", "huiswerk", "vakantie", "regenjas"),
+        ("Een thermometer meet de ...", "temperatuur", "snelheid", "afstand", "lengte"),
+        ("Van snoep krijg je ...", "gaatjes", "bloemen", "vleugels", "sterren"),
+        ("De dierenarts helpt zieke ...", "dieren", "stoelen", "wolken", "fietsen"),
+        ("Met een verrekijker zie je ...", "ver", "zacht", "warm", "zuur"),
+        ("De schilder verft de ...", "muren", "wolken", "golven", "sterren"),
+        ("In de woestijn is het ...", "droog", "nat", "besneeuwd", "modderig"),
+        ("Een vleermuis slaapt in een ...", "grot", "taart", "trein", "wasbak"),
+        ("De ridder vecht met een ...", "zwaard", "banaan", "tandenborstel", "ballon"),
+        ("Bij onweer hoor je de ...", "donder", "vlinder", "regenboog", "maan"),
+        ("Een bever bouwt een ...", "dam", "piano", "wolk", "raket"),
+        ("De heks tovert met haar ...", "toverstok", "sok", "boterham", "fietsbel"),
+        ("Als je verkouden bent, moet je ...", "niezen", "fluiten", "dansen", "breien"),
+        ("De kok snijdt met een scherp ...", "mes", "kussen", "ballon", "laken"),
+        ("In het museum hangen ...", "schilderijen", "bananen", "sneeuwballen", "pannenkoeken"),
+        ("De tuinman maait het ...", "gras", "dak", "water", "brood"),
+        ("Een pinguïn kan goed ...", "zwemmen", "lezen", "fietsen", "vliegen"),
+        ("De piraat begraaft zijn ...", "schat", "wolk", "regenboog", "schaduw"),
+    ],
+}
+
+
+def main():
+    out = pathlib.Path("data/Data")
+    for name, lines in LISTS.items():
+        assert len(lines) == 20, name
+        text = ""
+        for fields in lines:
+            assert len(fields) == 5 and len(set(fields[1:])) == 4, fields
+            assert "..." in fields[0] and "|" not in "".join(fields), fields
+            text += "|".join(fields) + "\r\n"
+        (out / name).write_bytes(text.encode("cp1252"))
+        print(name)
+
+
+if __name__ == "__main__":
+    main()
