@@ -1,15 +1,20 @@
 // The sentence lists of exercise 4 as they ship in data/Data: their format,
 // their Dutch, and whether each sentence and word fits where it is shown.
+#include <QLabel>
 #include <QRegularExpression>
 #include <QtTest>
+#include <memory>
 
 #include "DataChecks.h"
+#include "Fakes.h"
+#include "exercises/Registry.h"
 #include "platform/Twips.h"
 
 namespace {
-// Room for the sentence: from lblVraag's left to the decorative picture.
-constexpr int kZinBreedte = 6960 - 360;
-constexpr int kKnopBreedte = 3135;  // a word label
+// Twips from a label's left to the decorative picture: where its text stays in sight.
+int ruimteTotImg1(const QWidget* w, const QLabel* l) {
+  return tw::left(w->findChild<QWidget*>("img1")) - tw::left(l);
+}
 
 double gemiddeldeWoordlengte(const QString& file) {
   int letters = 0, woorden = 0;
@@ -32,15 +37,37 @@ class TestEx4Data : public QObject {
 
 void TestEx4Data::lists_data() {
   QTest::addColumn<QString>("file");
-  for (const char* f : {"woorden41.txt", "woorden42.txt", "woorden43.txt"}) QTest::newRow(f) << QString(f);
+  QTest::addColumn<QString>("window");
+  QTest::newRow("woorden41.txt") << "woorden41.txt" << "frmKwispelBol4A";
+  QTest::newRow("woorden42.txt") << "woorden42.txt" << "frmKwispelBol4B";
+  QTest::newRow("woorden43.txt") << "woorden43.txt" << "frmKwispelBol4C";
 }
 
 void TestEx4Data::lists() {
   QFETCH(QString, file);
+  QFETCH(QString, window);
   const QStringList lines = tst::readList(file, 21);
   QCOMPARE(lines.size(), 20);
+  // Measured in the window's own controls and fonts.
+  FakeShell shell;
+  std::unique_ptr<QWidget> w(exercises::create(window, shell));
+  QVERIFY(w);
   const QFont zinFont = tw::font("Arial", 15.75, true);
   const QFont knopFont = tw::font("Arial", 18, true);
+  auto label = [&](const char* name) {
+    auto* l = w->findChild<QLabel*>(name);
+    if (!l) qFatal("no %s", name);
+    return l;
+  };
+  const QLabel* knop = label("lblKeuze1");
+  const QLabel* vraag = label("lblVraag");
+  const QLabel* gekozen = label("lblKeuze");
+  const QLabel* antwoord = label("lblAntwoord");
+  QCOMPARE(knop->font().pixelSize(), knopFont.pixelSize());
+  for (const QLabel* l : {vraag, gekozen, antwoord}) QCOMPARE(l->font().pixelSize(), zinFont.pixelSize());
+  // The window's own captions fit their boxes.
+  for (const char* name : {"Label7", "Label6", "lblVraag2", "lblKeuze5", "lblAntwoord2"})
+    QVERIFY2(tst::fitsControl(label(name)->text(), label(name)->font(), label(name)), name);
   QStringList dutch;
   QSet<QString> zinnen;
   for (int i = 0; i < lines.size(); ++i) {
@@ -49,13 +76,18 @@ void TestEx4Data::lists() {
     QVERIFY2(fields.size() == 5, qPrintable(where));
     const QString& zin = fields[0];
     QVERIFY2(zin.count("...") == 1 && zin == zin.trimmed(), qPrintable(where));
-    QVERIFY2(tst::fitsTwips(zin, zinFont, kZinBreedte), qPrintable(where + " (sentence too wide)"));
+    QVERIFY2(tst::fitsTwips(zin, zinFont, ruimteTotImg1(w.get(), vraag), tst::sideMarginPx(vraag)),
+             qPrintable(where + " (sentence reaches the picture)"));
     zinnen.insert(zin);
     const QStringList woorden = fields.mid(1);
     QVERIFY2(QSet<QString>(woorden.begin(), woorden.end()).size() == 4, qPrintable(where));
-    for (const QString& w : woorden) {
-      QVERIFY2(!w.isEmpty() && w == w.trimmed() && !w.contains(' '), qPrintable(where));
-      QVERIFY2(tst::fitsTwips(w, knopFont, kKnopBreedte, 4), qPrintable(where + " (" + w + " too wide)"));
+    QVERIFY2(tst::fitsTwips(woorden[0], zinFont, ruimteTotImg1(w.get(), antwoord)),
+             qPrintable(where + " (right word shown)"));
+    for (const QString& woord : woorden) {
+      QVERIFY2(!woord.isEmpty() && woord == woord.trimmed() && !woord.contains(' '), qPrintable(where));
+      QVERIFY2(tst::fitsControl(woord, knopFont, knop), qPrintable(where + " (" + woord + " on its button)"));
+      QVERIFY2(tst::fitsTwips(woord, zinFont, ruimteTotImg1(w.get(), gekozen)),
+               qPrintable(where + " (" + woord + " chosen)"));
     }
     dutch += woorden;
     dutch += zin.split(QRegularExpression("[^\\w']+", QRegularExpression::UseUnicodePropertiesOption), Qt::SkipEmptyParts);
