@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -133,6 +134,7 @@ class TestEx6Window : public QObject {
   void runEnds_data();
   void runEnds();
   void helpAndVerder();
+  void doubleClickActsOnce();
   void badData_data();
   void badData();
   void missingPictureLeavesImg1Empty();
@@ -534,6 +536,43 @@ void TestEx6Window::helpAndVerder() {
   f.button("cmdPauze");
   QVERIFY(!tijd->isEnabled());
   QCOMPARE(f.text("lblMaxScore"), QString("1"));
+}
+
+namespace {
+// A mouse event as the window system delivers it, at a time in ms.
+void mouse(QWidget* w, QEvent::Type type, ulong time) {
+  const QPoint p = w->rect().center();
+  QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton,
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  e.setTimestamp(time);
+  QApplication::sendEvent(w, &e);
+}
+// A click, or the second half of a double-click, on a control.
+void klik(QWidget* w, ulong time, bool second = false) {
+  mouse(w, QEvent::MouseButtonPress, time);
+  if (second) mouse(w, QEvent::MouseButtonDblClick, time);
+  mouse(w, QEvent::MouseButtonRelease, time + 80);
+}
+}  // namespace
+
+// Each run button shows the next one on its spot: the second click of a
+// double-click must not act on it.
+void TestEx6Window::doubleClickActsOnce() {
+  Fixture f;
+  f.random.values = {drawFor(2)};
+  klik(f.c("cmdStarten"), 1000);
+  klik(f.c("cmdControle"), 1150, true);
+  QVERIFY(f.shows("cmdControle"));
+  QCOMPARE(f.text("lblMaxScore"), QString("0"));
+  klik(f.c("cmdControle"), 3000);  // a click of its own
+  QCOMPARE(f.text("lblMaxScore"), QString("1"));
+  QVERIFY(f.shows("cmdVolgende"));
+  klik(f.c("cmdVolgende"), 5000);
+  klik(f.c("cmdControle"), 5150, true);
+  QCOMPARE(f.text("lblVraag"), woord(1, 1, 3));
+  QVERIFY(f.shows("cmdControle"));
+  QCOMPARE(f.text("lblMaxScore"), QString("1"));
+  QVERIFY(!f.c<QPushButton>("cmdControle")->isDown());
 }
 
 void TestEx6Window::badData_data() {
