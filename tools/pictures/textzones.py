@@ -12,7 +12,7 @@ gets a hole cut out of the drawing instead.
 from PIL import ImageFont
 
 FONT = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"
-MARGIN = 45        # 3 px of air around every text
+MARGIN = 90        # 6 px of air around every text
 SHRINK_AT_MOST = 0.25
 
 
