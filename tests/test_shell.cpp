@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,6 +97,7 @@ class TestShell : public QObject {
   void hintsFollowThePointer();
   void infoMessage();
   void windowsFillTheScreenAndTakeTheKeyboard();
+  void doubleClickOnVerderActsOnce();
   void launchersWithoutExerciseDoNothing();
   void startTuneAndSwitch();
   void switchIgnoresOtherStates();
@@ -361,6 +363,54 @@ void TestShell::windowsFillTheScreenAndTakeTheKeyboard() {
   prog.p.toonVenster(QStringLiteral("frmMenu"));
   QVERIFY(QTest::qWaitForWindowActive(menu));
   delete oefening;
+}
+
+// The second half of a double-click on "Verder" reaches the window shown in its
+// place, as Qt gives it: a double-click event and a release. Neither the next
+// exercise's "Verder" nor the menu's door (under the last window's "Verder")
+// may act on it.
+void TestShell::doubleClickOnVerderActsOnce() {
+  Programmaatje prog;
+  auto tweedeHelft = [](QWidget* w) {
+    const QPointF p = QRectF(w->rect()).center();
+    QMouseEvent dubbel(QEvent::MouseButtonDblClick, p, w->mapToGlobal(p), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &dubbel);
+    QMouseEvent los(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &los);
+  };
+  auto zichtbaar = [](const QString& naam) {
+    QWidget* gevonden = nullptr;
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == naam && w->isVisible()) gevonden = w, ++n;
+    return n == 1 ? gevonden : nullptr;
+  };
+  if (!exercises::windowNames().contains(QStringLiteral("frmKwispelBol1C")))
+    QSKIP("exercise 1 is not built");
+  QWidget* a = prog.p.vensterOpenen(QStringLiteral("frmKwispelBol1A"));
+  prog.menu()->hide();
+  klik(kind(a, "imgVerder"));
+  verwerk();
+  QWidget* b = zichtbaar(QStringLiteral("frmKwispelBol1B"));
+  QVERIFY(b);
+  tweedeHelft(kind(b, "imgVerder"));
+  verwerk();
+  QVERIFY(b->isVisible());
+  QVERIFY(!zichtbaar(QStringLiteral("frmKwispelBol1C")));
+
+  klik(kind(b, "imgVerder"));
+  verwerk();
+  QWidget* c = zichtbaar(QStringLiteral("frmKwispelBol1C"));
+  QVERIFY(c);
+  klik(kind(c, "imgVerder"));
+  verwerk();
+  QVERIFY(prog.menu()->isVisible());
+  tweedeHelft(kind(prog.menu(), "imgSluiten"));
+  verwerk();
+  QCOMPARE(prog.dozen.count(), 0);
+  QVERIFY(prog.menu()->isVisible());
 }
 
 void TestShell::launchersWithoutExerciseDoNothing() {

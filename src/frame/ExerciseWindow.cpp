@@ -326,6 +326,8 @@ void ExerciseWindow::buildControls() {
     icon->setPicture(Picture::load(resource));
     icon->setToolTip(tip);
     icon->setCursor(Qt::PointingHandCursor);
+    // The second click of a double-click on "Verder" would reach the next window's icon.
+    platform::ignoreDoubleClicks(icon);
     return icon;
   };
   imgHelp = makeIcon(QStringLiteral("imgHelp"), QStringLiteral(":/help.gif"),
