@@ -1,0 +1,91 @@
+// The whole program: every question mark of the menu through its chain of
+// windows and back, then closing through the scoreboard with all 23 slots.
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include "Fakes.h"
+#include "Widgets.h"
+#include "platform/Paths.h"
+#include "platform/VbTimer.h"
+#include "shell/Programma.h"
+
+using platform::MsgAnswer;
+
+class TestWalk : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void everyChainFillsItsSlots();
+};
+
+namespace {
+// The chains as the menu opens them, in the order of the scoreboard's slots.
+const std::vector<std::vector<const char*>> kChains = {
+    {"1A", "1B", "1C"}, {"2A", "2B", "2C"}, {"3A", "3B", "3C"}, {"4A", "4B", "4C"},
+    {"5A", "5B", "5C"}, {"6A", "6B", "6C", "6D"}, {"7A", "7B", "7C"}, {"8A"}};
+
+QString text(QWidget* w, const char* name) { return tst::child<QLabel>(w, name)->text(); }
+}  // namespace
+
+// In each window one question runs out of time (asked 1, right 0): its slot
+// then holds "0", where a window that never wrote would leave "-".
+void TestWalk::everyChainFillsItsSlots() {
+  const QString oldCurrent = QDir::currentPath();
+  QDir::setCurrent(KB_BIN_DIR);
+  paths::setProgramFolder(KB_BIN_DIR);
+  FakeMessageBoxes boxes;
+  FakeMediaPlayers players;
+  FakeSound sound;
+  FakeRandom random;
+  FakeScreen screen{{1024, 768}, {0, 0}};
+  bool ended = false;
+  {
+    shell::Programma p;
+    p.setAfsluiter([&] { ended = true; });
+    p.starten();
+    p.intro()->findChild<VbTimer*>("Timer1")->tick();
+    tst::processAll();
+    QVERIFY(p.menu() && p.menu()->isVisible());
+    for (size_t n = 0; n < kChains.size(); ++n) {
+      tst::click(p.menu(), QStringLiteral("lblOefening%1").arg(n + 1));
+      tst::processAll();
+      for (const char* v : kChains[n]) {
+        const QString name = QStringLiteral("frmKwispelBol") + v;
+        QPointer<QWidget> w = tst::visibleWindow(name);
+        QVERIFY2(w, qPrintable(name));
+        QVERIFY(!p.menu()->isVisible());
+        tst::click(w, "cmdStarten");
+        VbTimer* tijd = w->findChild<VbTimer*>("tmrTijd");
+        QVERIFY2(tijd && tijd->isEnabled(), qPrintable(name));
+        for (int s = 0; s < 30 && text(w, "lblMaxScore") == "0"; ++s) tijd->tick();
+        QCOMPARE(text(w, "lblMaxScore"), QStringLiteral("1"));
+        QCOMPARE(text(w, "lblScore"), QStringLiteral("0"));
+        tst::click(w, "imgVerder");
+        tst::processAll();
+        QVERIFY2(w.isNull(), qPrintable(name));
+      }
+      QVERIFY2(p.menu()->isVisible(), kChains[n].back());
+    }
+    const int shownBefore = boxes.count();
+    boxes.answers = {MsgAnswer::Yes};
+    tst::click(p.menu(), "imgSluiten");
+    tst::processAll();
+    QCOMPARE(boxes.count(), shownBefore + 1);
+    QWidget* score = p.score();
+    QVERIFY(score && score->isVisible());
+    for (int i = 1; i <= 23; ++i)
+      QCOMPARE(tst::child<QLineEdit>(score, QStringLiteral("txt%1").arg(i))->text(), QStringLiteral("0"));
+    tst::click(score, "cmdSluiten");
+    tst::processAll();
+    QVERIFY(!p.score());
+    p.einde()->findChild<VbTimer*>("Timer1")->tick();
+    QVERIFY(ended);
+  }
+  paths::setProgramFolder({});
+  QDir::setCurrent(oldCurrent);
+}
+
+QTEST_MAIN(TestWalk)
+#include "test_walk.moc"
