@@ -49,17 +49,6 @@ QString css(const QString& property, const QString& rrggbb) {
   return property + QLatin1Char(':') + rrggbb + QLatin1Char(';');
 }
 
-}  // namespace
-
-QString flatButton(const QString& rrggbb) {
-  // A border of its own keeps the style from drawing its gradient bevel.
-  return QStringLiteral("QPushButton { background-color:%1; border:2px outset #A0A0A0; }"
-                        "QPushButton:pressed { border-style:inset; }")
-      .arg(rrggbb);
-}
-
-namespace {
-
 QString captionFor(const Features& f) {
   if (!f.caption.isEmpty()) return f.caption;
   // "frmKwispelBol1A" -> "  KWISPEL-BOL   1  A"
@@ -313,7 +302,7 @@ void ExerciseWindow::buildControls() {
   cmdInstellen = new QPushButton(QStringLiteral("Sluiten"), fraInstellen3);
   cmdInstellen->setObjectName(QStringLiteral("cmdInstellen"));
   cmdInstellen->setFont(tw::font(kArial, 15.75));
-  cmdInstellen->setStyleSheet(flatButton(QStringLiteral("#00FF00")));
+  cmdInstellen->setStyleSheet(tw::flatButton(QStringLiteral("#00FF00")));
   tw::place(cmdInstellen, 2520, 600, 1095, 495);
   connect(cmdInstellen, &QPushButton::clicked, this, [this] { cmdInstellen_Click(); });
 
@@ -363,7 +352,7 @@ void ExerciseWindow::buildControls() {
     b->installEventFilter(oneClick);
     b->setObjectName(name);
     b->setFont(tw::font(kArial, 18, bold));
-    b->setStyleSheet(flatButton(colour));
+    b->setStyleSheet(tw::flatButton(colour));
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     platform::ignoreDoubleClicks(b);  // the second click would reach the button shown next

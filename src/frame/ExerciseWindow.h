@@ -129,9 +129,6 @@ struct Features {
 
 // The weighted score text handed to the scoreboard: "-" when nothing was asked.
 QString weightedScore(int aantalJuist, int aantalGevraagd, int niveau, bool tijd);
-// The style sheet of a push button in one flat colour ("#00FF00") with a
-// raised border, as the run buttons and the panels' "Sluiten" buttons are drawn.
-QString flatButton(const QString& rrggbb);
 // The numeric value of a text as the old Val read it ("12abc" -> 12, "" -> 0).
 int val(const QString& text);
 

@@ -49,4 +49,11 @@ QColor vb(const QString& bbggrr) {
 
 QString colorCss(const QColor& c) { return c.name(QColor::HexRgb); }
 
+QString flatButton(const QString& rrggbb) {
+  // A border of its own keeps the style from drawing its gradient bevel.
+  return QStringLiteral("QPushButton { background-color:%1; border:2px outset #A0A0A0; }"
+                        "QPushButton:pressed { border-style:inset; }")
+      .arg(rrggbb);
+}
+
 }  // namespace tw

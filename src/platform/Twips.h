@@ -35,5 +35,8 @@ QColor vb(const QString& bbggrr);
 
 // Style sheet fragments for a widget's colours.
 QString colorCss(const QColor& c);
+// A push button in one flat colour ("#00FF00") with a raised border, as the
+// run buttons and the panels' "Sluiten" buttons are drawn.
+QString flatButton(const QString& rrggbb);
 
 }  // namespace tw

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "frame/ExerciseWindow.h"
 #include "platform/ImageBox.h"
 #include "platform/Paths.h"
 #include "platform/Twips.h"
@@ -52,7 +51,7 @@ Score::Score(Programma& programma)
 
   cmdSluiten_ = knop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), 5400, 7560, 1695,
                      720, tw::font(QStringLiteral("Arial"), 20.25));
-  cmdSluiten_->setStyleSheet(frame::flatButton(QStringLiteral("#C0C0FF")));
+  cmdSluiten_->setStyleSheet(tw::flatButton(QStringLiteral("#C0C0FF")));
   cmdSluiten_->setDefault(true);
   connect(cmdSluiten_, &QPushButton::clicked, this, [&programma] { programma.scoreSluiten(); });
 }
