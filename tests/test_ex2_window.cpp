@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "Ex2Fakes.h"
+#include "Fixtures.h"
 #include "Widgets.h"
 #include "exercises/Registry.h"
 #include "exercises/ex2/Ex2Window.h"
@@ -31,8 +31,7 @@ QImage solid(QColor c) {
 }
 
 struct Rig {
-  QTemporaryDir dir;
-  QString oldCurrent = QDir::currentPath();
+  tst::ListDir dir;
   FakeMessageBoxes boxes;
   FakeSound sound;
   FakeRandom random;
@@ -41,8 +40,6 @@ struct Rig {
   QPointer<Ex2Window> w;
 
   Rig() {
-    QDir(dir.path()).mkpath("Data");
-    QDir::setCurrent(dir.path());
     paths::setProgramFolder("/prog");
     for (const char* note : {"5euro", "50euro", "10euro", "100euro", "20euro", "200euro"})
       shell.files[QString("/prog/Beeld2/%1.gif").arg(note)] = {100, 200, 300};
@@ -50,13 +47,8 @@ struct Rig {
   ~Rig() {
     delete w.data();
     paths::setProgramFolder({});
-    QDir::setCurrent(oldCurrent);
   }
-  void list(const QString& file, const QStringList& lines) {
-    QFile f(dir.path() + "/Data/" + file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    for (const QString& l : lines) f.write((l + "\r\n").toLatin1());
-  }
+  void list(const QString& file, const QStringList& lines) { dir.writeLines("Data/" + file, lines); }
   // Twenty lines, line n taken from `words` in turn.
   void list(const QString& file, const QStringList& words, int) {
     QStringList lines;
@@ -481,64 +473,46 @@ bool banknoteMoving(Ex2Window* w) {
 // Menu, 2A, 2B, 2C and back to the menu on the shipped lists and banknotes,
 // with the shell's own cutter and scoreboard.
 void TestEx2Window::walkThroughTheProgram() {
-  const QString oldCurrent = QDir::currentPath();
-  QDir::setCurrent(KB_BIN_DIR);
-  paths::setProgramFolder(KB_BIN_DIR);
-  FakeMessageBoxes boxes;
-  FakeMediaPlayers players;
-  FakeSound sound;
-  FakeRandom random;
-  {
-    shell::Programma p;
-    p.setAfsluiter([] {});
-    p.starten();
-    p.intro()->findChild<VbTimer*>("Timer1")->tick();
-    processAll();
-    QVERIFY(p.menu() && p.menu()->isVisible());
-    click(p.menu(), "lblOefening2");
-    processAll();
-    QPointer<Ex2Window> a = topLevel("frmKwispelBol2A");
-    QVERIFY(a);
-    QVERIFY(banknoteMoving(a));
-    // 2A: one word right, easy level with the countdown: 2.
-    click(a, "cmdStarten");
-    spell(a);
-    click(a, "cmdControle");
-    QCOMPARE(a->findChild<QLabel*>("lblScore")->text(), QString("1"));
-    click(a, "imgVerder");
-    processAll();
-    QVERIFY(a.isNull());
-    QPointer<Ex2Window> b = topLevel("frmKwispelBol2B");
-    QVERIFY(b);
-    QVERIFY(banknoteMoving(b));
-    click(b, "imgVerder");  // nothing asked: "-"
-    processAll();
-    QPointer<Ex2Window> c = topLevel("frmKwispelBol2C");
-    QVERIFY(c);
-    QVERIFY(banknoteMoving(c));
-    // 2C: a completed run of 20, all right, hard level with the countdown: 60.
-    click(c, "imgInstellen");
-    click(c, "opt2");
-    click(c, "cmdInstellen");
-    QVERIFY(c->findChild<QLineEdit*>("txtAnimGif")->text().endsWith("/Beeld2/200euro.gif"));
-    click(c, "cmdStarten");
-    for (int q = 1; q <= 20; ++q) {
-      spell(c);
-      click(c, "cmdControle");
-      if (q < 20) click(c, "cmdVolgende");
-    }
-    QCOMPARE(c->findChild<QLabel*>("lblMaxScore")->text(), QString("0"));
-    click(c, "imgVerder");
-    processAll();
-    QVERIFY(c.isNull());
-    QVERIFY(p.menu()->isVisible());
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt4")->text(), QString("2"));
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt5")->text(), QString("-"));
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt6")->text(), QString("60"));
-    QCOMPARE(boxes.count(), 1);  // the end of 2C's run only
+  tst::ProgramWalk walk;
+  shell::Programma& p = walk.p;
+  QVERIFY(p.menu() && p.menu()->isVisible());
+  walk.openExercise(2);
+  QPointer<Ex2Window> a = topLevel("frmKwispelBol2A");
+  QVERIFY(a);
+  QVERIFY(banknoteMoving(a));
+  // 2A: one word right, easy level with the countdown: 2.
+  click(a, "cmdStarten");
+  spell(a);
+  click(a, "cmdControle");
+  QCOMPARE(a->findChild<QLabel*>("lblScore")->text(), QString("1"));
+  walk.verder(a);
+  QVERIFY(a.isNull());
+  QPointer<Ex2Window> b = topLevel("frmKwispelBol2B");
+  QVERIFY(b);
+  QVERIFY(banknoteMoving(b));
+  walk.verder(b);  // nothing asked: "-"
+  QPointer<Ex2Window> c = topLevel("frmKwispelBol2C");
+  QVERIFY(c);
+  QVERIFY(banknoteMoving(c));
+  // 2C: a completed run of 20, all right, hard level with the countdown: 60.
+  click(c, "imgInstellen");
+  click(c, "opt2");
+  click(c, "cmdInstellen");
+  QVERIFY(c->findChild<QLineEdit*>("txtAnimGif")->text().endsWith("/Beeld2/200euro.gif"));
+  click(c, "cmdStarten");
+  for (int q = 1; q <= 20; ++q) {
+    spell(c);
+    click(c, "cmdControle");
+    if (q < 20) click(c, "cmdVolgende");
   }
-  paths::setProgramFolder({});
-  QDir::setCurrent(oldCurrent);
+  QCOMPARE(c->findChild<QLabel*>("lblMaxScore")->text(), QString("0"));
+  walk.verder(c);
+  QVERIFY(c.isNull());
+  QVERIFY(p.menu()->isVisible());
+  QCOMPARE(walk.slot("txt4"), QString("2"));
+  QCOMPARE(walk.slot("txt5"), QString("-"));
+  QCOMPARE(walk.slot("txt6"), QString("60"));
+  QCOMPARE(walk.boxes.count(), 1);  // the end of 2C's run only
 }
 
 QTEST_MAIN(TestEx2Window)

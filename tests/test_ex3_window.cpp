@@ -13,8 +13,7 @@
 #include <QTest>
 #include <memory>
 
-#include "Fakes.h"
-#include "Widgets.h"
+#include "Fixtures.h"
 #include "exercises/Registry.h"
 #include "exercises/ex3/GesprokenWoorden.h"
 #include "exercises/widgets/Ogen.h"
@@ -32,57 +31,25 @@ namespace {
 double drawFor(int line) { return (line - 2 + 0.5) / 15.0; }
 
 // A current directory with the six dictation lists: line k holds entry k.
-class Lists {
+class Lists : public tst::ListDir {
  public:
   Lists() {
-    old_ = QDir::currentPath();
-    QDir(dir_.path()).mkpath("Data");
     for (int v = 0; v < 3; ++v)
       for (int n = 1; n <= 2; ++n) {
-        QFile f(dir_.path() + QString("/Data/woorden3%1%2.txt").arg(v + 1).arg(n == 1 ? 'A' : 'B'));
-        if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write a fixture list");
+        QStringList lines;
         for (int k = 1; k <= 20; ++k)
-          f.write(QString("-|%1|\r\n").arg(ex3::woordVoor(ex3::gesprokenWoorden(v), n, k)).toLatin1());
+          lines << QString("-|%1|").arg(ex3::woordVoor(ex3::gesprokenWoorden(v), n, k));
+        writeLines(QString("Data/woorden3%1%2.txt").arg(v + 1).arg(n == 1 ? 'A' : 'B'), lines);
       }
-    QDir::setCurrent(dir_.path());
   }
-  ~Lists() { QDir::setCurrent(old_); }
-  QString path() const { return QDir::currentPath(); }
-  QString mp3(const QString& woord) const { return path() + "/Geluid/" + woord + ".mp3"; }
-
- private:
-  QTemporaryDir dir_;
-  QString old_;
+  // The spoken word's file as the window names it, from the current folder.
+  QString mp3(const QString& woord) const { return QDir::currentPath() + "/Geluid/" + woord + ".mp3"; }
 };
 
-struct Fixture {
-  Lists lists;
-  FakeShell shell;
-  FakeSound sound;
-  FakeMediaPlayers players;
-  FakeMessageBoxes boxes;
-  FakeRandom random;
-  FakeScreen screen{{1024, 768}, {0, 0}};
-  std::unique_ptr<QWidget> w;
-
+struct Fixture : tst::WindowFixture<Lists> {
   explicit Fixture(const QString& name = "frmKwispelBol3A") { open(name); }
-  void open(const QString& name) {
-    w.reset(exercises::create(name, shell));
-    if (!w) qFatal("no window");
-    w->show();
-  }
-  template <typename T = QWidget>
-  T* c(const char* name) const {
-    T* x = w->findChild<T*>(name);
-    if (!x) qFatal("no control %s", name);
-    return x;
-  }
-  void click(const char* name) const { QTest::mouseClick(c(name), Qt::LeftButton); }
-  void button(const char* name) const { c<QPushButton>(name)->click(); }
   FakeMediaPlayer* words() const { return players.last(MediaPlayer::Kind::Words); }
   QLineEdit* antwoord() const { return c<QLineEdit>("txtAntwoord"); }
-  bool shows(const char* name) const { return c(name)->isVisible(); }
-  QString text(const char* name) const { return c<QLabel>(name)->text(); }
   void starten(int line) {
     random.values.push_back(drawFor(line));
     button("cmdStarten");
@@ -419,66 +386,47 @@ void typeWhatWasHeard(QWidget* w, const FakeMediaPlayer* words) {
 // Menu, 3A, 3B, 3C and back to the menu on the shipped lists and words, with the
 // shell's own scoreboard: the word heard is the word judged on every line.
 void TestEx3Window::walkThroughTheProgram() {
-  const QString oldCurrent = QDir::currentPath();
-  QDir::setCurrent(KB_BIN_DIR);
-  paths::setProgramFolder(KB_BIN_DIR);
-  FakeMessageBoxes boxes;
-  FakeMediaPlayers players;
-  FakeSound sound;
-  FakeRandom random;
-  FakeScreen screen{{1024, 768}, {0, 0}};
-  {
-    shell::Programma p;
-    p.setAfsluiter([] {});
-    p.starten();
-    p.intro()->findChild<VbTimer*>("Timer1")->tick();
-    processAll();
-    QVERIFY(p.menu() && p.menu()->isVisible());
-    click(p.menu(), "lblOefening3");
-    processAll();
-    QPointer<QWidget> a = topLevel("frmKwispelBol3A");
-    QVERIFY(a);
-    // 3A: a completed run of 20, all right, easy level with the countdown: 40.
-    const FakeMediaPlayer* words = players.last(MediaPlayer::Kind::Words);
-    random.values = {drawFor(9)};
-    click(a, "cmdStarten");
-    for (int q = 1; q <= 20; ++q) {
-      QVERIFY(QFileInfo::exists(words->fileName()));
-      typeWhatWasHeard(a, words);
-      if (q < 20) click(a, "cmdVolgende");
-    }
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(a->findChild<QLabel*>("lblMaxScore")->text(), QString("0"));
-    click(a, "imgVerder");
-    processAll();
-    QVERIFY(a.isNull());
-    QPointer<QWidget> b = topLevel("frmKwispelBol3B");
-    QVERIFY(b);
-    click(b, "imgVerder");  // nothing asked: "-"
-    processAll();
-    QPointer<QWidget> c = topLevel("frmKwispelBol3C");
-    QVERIFY(c);
-    // 3C at the hard level: one right, one wrong: 3.
-    words = players.last(MediaPlayer::Kind::Words);
-    click(c, "imgInstellen");
-    click(c, "opt2");
-    click(c, "cmdInstellen");
-    click(c, "cmdStarten");
-    typeWhatWasHeard(c, words);
-    click(c, "cmdVolgende");
-    c->findChild<QLineEdit*>("txtAntwoord")->setText("?");
-    click(c, "cmdControle");
-    QCOMPARE(c->findChild<QLabel*>("lblScore")->text(), QString("1"));
-    click(c, "imgVerder");
-    processAll();
-    QVERIFY(c.isNull());
-    QVERIFY(p.menu()->isVisible());
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt7")->text(), QString("40"));
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt8")->text(), QString("-"));
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt9")->text(), QString("3"));
+  tst::ProgramWalk walk;
+  shell::Programma& p = walk.p;
+  QVERIFY(p.menu() && p.menu()->isVisible());
+  walk.openExercise(3);
+  QPointer<QWidget> a = topLevel("frmKwispelBol3A");
+  QVERIFY(a);
+  // 3A: a completed run of 20, all right, easy level with the countdown: 40.
+  const FakeMediaPlayer* words = walk.players.last(MediaPlayer::Kind::Words);
+  walk.random.values = {drawFor(9)};
+  click(a, "cmdStarten");
+  for (int q = 1; q <= 20; ++q) {
+    QVERIFY(QFileInfo::exists(words->fileName()));
+    typeWhatWasHeard(a, words);
+    if (q < 20) click(a, "cmdVolgende");
   }
-  paths::setProgramFolder({});
-  QDir::setCurrent(oldCurrent);
+  QCOMPARE(walk.boxes.count(), 1);
+  QCOMPARE(a->findChild<QLabel*>("lblMaxScore")->text(), QString("0"));
+  walk.verder(a);
+  QVERIFY(a.isNull());
+  QPointer<QWidget> b = topLevel("frmKwispelBol3B");
+  QVERIFY(b);
+  walk.verder(b);  // nothing asked: "-"
+  QPointer<QWidget> c = topLevel("frmKwispelBol3C");
+  QVERIFY(c);
+  // 3C at the hard level: one right, one wrong: 3.
+  words = walk.players.last(MediaPlayer::Kind::Words);
+  click(c, "imgInstellen");
+  click(c, "opt2");
+  click(c, "cmdInstellen");
+  click(c, "cmdStarten");
+  typeWhatWasHeard(c, words);
+  click(c, "cmdVolgende");
+  c->findChild<QLineEdit*>("txtAntwoord")->setText("?");
+  click(c, "cmdControle");
+  QCOMPARE(c->findChild<QLabel*>("lblScore")->text(), QString("1"));
+  walk.verder(c);
+  QVERIFY(c.isNull());
+  QVERIFY(p.menu()->isVisible());
+  QCOMPARE(walk.slot("txt7"), QString("40"));
+  QCOMPARE(walk.slot("txt8"), QString("-"));
+  QCOMPARE(walk.slot("txt9"), QString("3"));
 }
 
 QTEST_MAIN(TestEx3Window)

@@ -12,8 +12,7 @@
 #include <QTest>
 #include <memory>
 
-#include "Fakes.h"
-#include "Widgets.h"
+#include "Fixtures.h"
 #include "exercises/Registry.h"
 #include "exercises/ex4/ZinKeuze.h"
 #include "platform/ImageBox.h"
@@ -33,57 +32,25 @@ double rotFor(int v) { return (v - 1 + 0.5) / 4.0; }
 QString juist(int line) { return QString("goed%1").arg(line); }
 
 // A current directory with the three lists: line k is "Zin k ...|goedk|foutk-2|foutk-3|foutk-4".
-class Lists {
+class Lists : public tst::ListDir {
  public:
   Lists() {
-    old_ = QDir::currentPath();
-    QDir(dir_.path()).mkpath("Data");
     for (int n = 1; n <= 3; ++n) write(n, 0);
-    QDir::setCurrent(dir_.path());
   }
-  ~Lists() { QDir::setCurrent(old_); }
   // Rewrites list 4n; line `kort` (if any) gets only four fields.
-  void write(int n, int kort) {
-    QFile f(dir_.path() + QString("/Data/woorden4%1.txt").arg(n));
-    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write a fixture list");
+  void write(int n, int kort) const {
+    QStringList lines;
     for (int k = 1; k <= 20; ++k) {
       QString line = QString("Zin %1 ...|%2|fout%1-2|fout%1-3").arg(k).arg(juist(k));
       if (k != kort) line += QString("|fout%1-4").arg(k);
-      f.write(line.toLatin1() + "\r\n");
+      lines << line;
     }
+    writeLines(QString("Data/woorden4%1.txt").arg(n), lines);
   }
-  QString path() const { return dir_.path(); }
-
- private:
-  QTemporaryDir dir_;
-  QString old_;
 };
 
-struct Fixture {
-  Lists lists;
-  FakeShell shell;
-  FakeSound sound;
-  FakeMessageBoxes boxes;
-  FakeRandom random;
-  FakeHelp help;
-  std::unique_ptr<QWidget> w;
-
+struct Fixture : tst::WindowFixture<Lists> {
   explicit Fixture(const QString& name = "frmKwispelBol4A") { open(name); }
-  void open(const QString& name) {
-    w.reset(exercises::create(name, shell));
-    if (!w) qFatal("no window");
-    w->show();
-  }
-  template <typename T = QWidget>
-  T* c(const QString& name) const {
-    T* x = w->findChild<T*>(name);
-    if (!x) qFatal("no control %s", qPrintable(name));
-    return x;
-  }
-  void click(const QString& name) const { QTest::mouseClick(c(name), Qt::LeftButton); }
-  void button(const char* name) const { c<QPushButton>(name)->click(); }
-  bool shows(const QString& name) const { return c(name)->isVisible(); }
-  QString text(const QString& name) const { return c<QLabel>(name)->text(); }
   QString actief() const { return c<QLineEdit>("txtActief")->text(); }
   frame::ExerciseWindow* win() const { return static_cast<frame::ExerciseWindow*>(w.get()); }
   VbTimer* tijd() const { return w->findChild<VbTimer*>("tmrTijd"); }
@@ -654,68 +621,48 @@ QString tekst(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)
 // Menu, 4A, 4B, 4C and back to the menu on the shipped lists, with the shell's
 // own scoreboard.
 void TestEx4Window::walkThroughTheProgram() {
-  const QString oldCurrent = QDir::currentPath();
-  QDir::setCurrent(KB_BIN_DIR);
-  paths::setProgramFolder(KB_BIN_DIR);
-  FakeMessageBoxes boxes;
-  FakeMediaPlayers players;
-  FakeSound sound;
-  FakeRandom random;
-  FakeHelp help;
-  FakeScreen screen{{1024, 768}, {0, 0}};
-  {
-    shell::Programma p;
-    p.setAfsluiter([] {});
-    p.starten();
-    p.intro()->findChild<VbTimer*>("Timer1")->tick();
-    processAll();
-    click(p.menu(), "lblOefening4");
-    processAll();
-    QPointer<QWidget> a = topLevel("frmKwispelBol4A");
-    QVERIFY(a);
-    QVERIFY(!p.menu()->isVisible());
-    // 4A: a whole run at the easy level, all right: 40 at the end, "-" after it.
-    click(a, "cmdStarten");
-    for (int q = 1; q <= 20; ++q) {
-      QVERIFY(!tekst(a, "lblVraag").isEmpty());
-      kies(a, true);
-      click(a, "cmdControle");
-      if (q < 20) click(a, "cmdVolgende");
-    }
-    QCOMPARE(boxes.count(), 1);
-    click(a, "cmdStarten");
-    kies(a, false);
+  tst::ProgramWalk walk;
+  shell::Programma& p = walk.p;
+  walk.openExercise(4);
+  QPointer<QWidget> a = topLevel("frmKwispelBol4A");
+  QVERIFY(a);
+  QVERIFY(!p.menu()->isVisible());
+  // 4A: a whole run at the easy level, all right: 40 at the end, "-" after it.
+  click(a, "cmdStarten");
+  for (int q = 1; q <= 20; ++q) {
+    QVERIFY(!tekst(a, "lblVraag").isEmpty());
     kies(a, true);
     click(a, "cmdControle");
-    click(a, "imgVerder");
-    processAll();
-    QVERIFY(a.isNull());
-    // 4B: the hard level, one right and one time-out: 3.
-    QPointer<QWidget> b = topLevel("frmKwispelBol4B");
-    QVERIFY(b);
-    click(b, "imgInstellen");
-    click(b, "opt2");
-    click(b, "cmdInstellen");
-    click(b, "cmdStarten");
-    kies(b, true);
-    click(b, "cmdVolgende");
-    for (int i = 0; i < 7; ++i) b->findChild<VbTimer*>("tmrTijd")->tick();
-    QCOMPARE(tekst(b, "lblMaxScore"), QString("2"));
-    click(b, "imgVerder");
-    processAll();
-    QPointer<QWidget> c = topLevel("frmKwispelBol4C");
-    QVERIFY(c);
-    QCOMPARE(tekst(c, "lblMaxScore"), QString("0"));  // nothing carried over
-    click(c, "imgVerder");
-    processAll();
-    QVERIFY(c.isNull());
-    QVERIFY(p.menu()->isVisible());
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt10")->text(), QString("2"));
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt11")->text(), QString("3"));
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt12")->text(), QString("-"));
+    if (q < 20) click(a, "cmdVolgende");
   }
-  paths::setProgramFolder({});
-  QDir::setCurrent(oldCurrent);
+  QCOMPARE(walk.boxes.count(), 1);
+  click(a, "cmdStarten");
+  kies(a, false);
+  kies(a, true);
+  click(a, "cmdControle");
+  walk.verder(a);
+  QVERIFY(a.isNull());
+  // 4B: the hard level, one right and one time-out: 3.
+  QPointer<QWidget> b = topLevel("frmKwispelBol4B");
+  QVERIFY(b);
+  click(b, "imgInstellen");
+  click(b, "opt2");
+  click(b, "cmdInstellen");
+  click(b, "cmdStarten");
+  kies(b, true);
+  click(b, "cmdVolgende");
+  for (int i = 0; i < 7; ++i) b->findChild<VbTimer*>("tmrTijd")->tick();
+  QCOMPARE(tekst(b, "lblMaxScore"), QString("2"));
+  walk.verder(b);
+  QPointer<QWidget> c = topLevel("frmKwispelBol4C");
+  QVERIFY(c);
+  QCOMPARE(tekst(c, "lblMaxScore"), QString("0"));  // nothing carried over
+  walk.verder(c);
+  QVERIFY(c.isNull());
+  QVERIFY(p.menu()->isVisible());
+  QCOMPARE(walk.slot("txt10"), QString("2"));
+  QCOMPARE(walk.slot("txt11"), QString("3"));
+  QCOMPARE(walk.slot("txt12"), QString("-"));
 }
 
 QTEST_MAIN(TestEx4Window)

@@ -9,13 +9,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "DataChecks.h"
-#include "Fakes.h"
-#include "Widgets.h"
+#include "Fixtures.h"
 #include "exercises/Registry.h"
 #include "exercises/ex5/Slepen.h"
 #include "platform/ImageBox.h"
@@ -33,12 +31,10 @@ double orderDraw(int volgorde) { return (volgorde - 1 + 0.5) / 3.0; }
 // A current directory with the six lists: line k of every list holds the
 // groups "p<k>", "q", "r" of the word "p<k>qr"; the lists of 5A and 5B name
 // the picture Plaatjes\w<k>.gif, of which only w2.gif exists (30 x 20).
-class Lists {
+class Lists : public tst::ListDir {
  public:
   Lists() {
-    old_ = QDir::currentPath();
-    QDir d(dir_.path());
-    d.mkpath("Data");
+    QDir d(path());
     d.mkpath("Plaatjes");
     d.mkpath("Beeld");
     for (int v = 1; v <= 3; ++v)
@@ -49,57 +45,23 @@ class Lists {
           if (v < 3) out += "Plaatjes\\w" + QByteArray::number(k) + ".gif|";
           out += p + "|q|r|" + p + "qr\r\n";
         }
-        write(QString("Data/woorden5%1%2.txt").arg(v).arg(n), out);
+        writeFile(QString("Data/woorden5%1%2.txt").arg(v).arg(n), out);
       }
     QImage img(30, 20, QImage::Format_RGB32);
     img.fill(Qt::red);
-    img.save(dir_.path() + "/Plaatjes/w2.gif", "PNG");
+    img.save(path() + "/Plaatjes/w2.gif", "PNG");
     img.fill(Qt::blue);
     for (const char* b : {"man1.gif", "man2.gif", "man3.gif", "poesje.gif"})
-      img.save(dir_.path() + "/Beeld/" + b, "PNG");
-    QDir::setCurrent(dir_.path());
-    paths::setProgramFolder(dir_.path());
+      img.save(path() + "/Beeld/" + b, "PNG");
+    paths::setProgramFolder(path());
   }
-  ~Lists() {
-    QDir::setCurrent(old_);
-    paths::setProgramFolder({});
-  }
-  void write(const QString& name, const QByteArray& bytes) const {
-    QFile f(dir_.path() + "/" + name);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write a fixture");
-    f.write(bytes);
-  }
-  QString path() const { return dir_.path(); }
-
- private:
-  QTemporaryDir dir_;
-  QString old_;
+  ~Lists() { paths::setProgramFolder({}); }
 };
 
-struct Fixture {
-  Lists lists;
-  FakeShell shell;
-  FakeSound sound;
-  FakeMediaPlayers players;
-  FakeMessageBoxes boxes;
-  FakeRandom random;
-  std::unique_ptr<QWidget> w;
-
-  explicit Fixture(const QString& name = "frmKwispelBol5A") {
-    w.reset(exercises::create(name, shell));
-    if (!w) qFatal("no window");
-    w->show();
-  }
+struct Fixture : tst::WindowFixture<Lists> {
+  explicit Fixture(const QString& name = "frmKwispelBol5A") { open(name); }
   ex5::SlepenWindow* window() const { return static_cast<ex5::SlepenWindow*>(w.get()); }
-  template <typename T = QWidget>
-  T* c(const QString& name) const {
-    return tst::child<T>(w.get(), name);
-  }
-  QString text(const QString& name) const { return c<QLabel>(name)->text(); }
-  bool shows(const QString& name) const { return c(name)->isVisible(); }
   QString score() const { return text("lblScore") + " op " + text("lblMaxScore"); }
-  void button(const char* name) const { c<QPushButton>(name)->click(); }
-  void click(const char* name) const { QTest::mouseClick(c(name), Qt::LeftButton); }
   void starten(int line, int volgorde = 1) {
     random.values.push_back(lineDraw(line));
     random.values.push_back(orderDraw(volgorde));
@@ -677,7 +639,7 @@ void TestEx5Window::badData() {
   if (content.isEmpty())
     QFile::remove(f.lists.path() + "/Data/" + file);
   else
-    f.lists.write("Data/" + file, content);
+    f.lists.writeFile("Data/" + file, content);
   f.starten(5, 1);
   QCOMPARE(f.boxes.count(), 1);
   QCOMPARE(f.boxes.last().title, QString("Oeps ! Een foutje !"));
@@ -692,27 +654,18 @@ void TestEx5Window::badData() {
 void TestEx5Window::chainFromTheMenu() {
   Lists lists;
   QDir(lists.path() + "/Beeld").removeRecursively();
-  lists.write("Data/woorden51A.txt", QByteArray("Plaatjes\\w.gif|ka|bou|t|kabout\r\n").repeated(20));
-  lists.write("Data/woorden52A.txt", QByteArray("Plaatjes\\w.gif|ka|bou|t|kabout\r\n").repeated(20));
-  lists.write("Data/woorden53A.txt", QByteArray("ka|bou|t|kabout\r\n").repeated(20));
-  FakeMessageBoxes boxes;
-  FakeMediaPlayers players;
-  FakeSound sound;
-  FakeRandom random;
-  FakeScreen screen{{1024, 768}, {0, 0}};
-  shell::Programma p;
-  p.setAfsluiter([] {});
-  p.starten();
-  p.intro()->findChild<VbTimer*>("Timer1")->tick();
-  tst::processAll();
-  tst::click(p.menu(), "lblOefening5");
-  tst::processAll();
+  lists.writeFile("Data/woorden51A.txt", QByteArray("Plaatjes\\w.gif|ka|bou|t|kabout\r\n").repeated(20));
+  lists.writeFile("Data/woorden52A.txt", QByteArray("Plaatjes\\w.gif|ka|bou|t|kabout\r\n").repeated(20));
+  lists.writeFile("Data/woorden53A.txt", QByteArray("ka|bou|t|kabout\r\n").repeated(20));
+  tst::ProgramWalk walk(lists.path());
+  shell::Programma& p = walk.p;
+  walk.openExercise(5);
   const char* slotNames[3] = {"txt13", "txt14", "txt15"};
   for (int v = 0; v < 3; ++v) {
     QPointer<QWidget> w = tst::visibleWindow(kNames[v]);
     QVERIFY2(w, kNames[v]);
     QVERIFY(tst::child<ImageBox>(w, "img1")->picture().isNull());
-    random.values = {lineDraw(2), orderDraw(1)};
+    walk.random.values = {lineDraw(2), orderDraw(1)};
     tst::click(w, "cmdStarten");
     // bou | ka | t: the word is ka, bou, t.
     auto drag = [&](int keuze, int vak) {
@@ -727,13 +680,12 @@ void TestEx5Window::chainFromTheMenu() {
     drag(3, 3);
     tst::click(w, "cmdControle");
     QCOMPARE(tst::child<QLabel>(w, "lblScore")->text(), QString("1"));
-    tst::click(w, "imgVerder");
-    tst::processAll();
+    walk.verder(w);
     QVERIFY(w.isNull());
-    QCOMPARE(p.score()->findChild<QLineEdit*>(slotNames[v])->text(), QString("2"));
+    QCOMPARE(walk.slot(slotNames[v]), QString("2"));
   }
   QVERIFY(p.menu()->isVisible());
-  QCOMPARE(boxes.count(), 0);
+  QCOMPARE(walk.boxes.count(), 0);
 }
 
 QTEST_MAIN(TestEx5Window)

@@ -14,8 +14,7 @@
 #include <QTest>
 #include <memory>
 
-#include "Fakes.h"
-#include "Widgets.h"
+#include "Fixtures.h"
 #include "exercises/Registry.h"
 #include "exercises/widgets/Ogen.h"
 #include "frame/ExerciseWindow.h"
@@ -36,60 +35,24 @@ QString woord(int v, int n, int k) {
 }
 
 // A current directory with the eight lists.
-class Lists {
+class Lists : public tst::ListDir {
  public:
   Lists() {
-    old_ = QDir::currentPath();
-    QDir(dir_.path()).mkpath("Data");
     for (int v = 1; v <= 4; ++v)
       for (int n = 1; n <= 2; ++n) {
         QStringList lines;
         for (int k = 1; k <= 20; ++k) lines << "t|" + woord(v, n, k);
         write(QString("woorden6%1%2.txt").arg(v).arg(n == 1 ? 'A' : 'B'), lines);
       }
-    QDir::setCurrent(dir_.path());
   }
-  ~Lists() { QDir::setCurrent(old_); }
-  void write(const QString& name, const QStringList& lines) const {
-    QFile f(dir_.path() + "/Data/" + name);
-    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write a fixture list");
-    for (const QString& l : lines) f.write((l + "\r\n").toLatin1());
-  }
-  QString path() const { return dir_.path(); }
-
- private:
-  QTemporaryDir dir_;
-  QString old_;
+  void write(const QString& name, const QStringList& lines) const { writeLines("Data/" + name, lines); }
 };
 
-struct Fixture {
-  Lists lists;
-  FakeShell shell;
-  FakeSound sound;
-  FakeMediaPlayers players;
-  FakeMessageBoxes boxes;
-  FakeRandom random;
-  FakeHelp help;
-  FakeScreen screen{{1024, 768}, {0, 0}};
-  std::unique_ptr<QWidget> w;
-
+struct Fixture : tst::WindowFixture<Lists> {
   explicit Fixture(const QString& name = "frmKwispelBol6A") { open(name); }
-  void open(const QString& name) {
-    w.reset(exercises::create(name, shell));
-    if (!w) qFatal("no window");
-    w->show();
-  }
-  template <typename T = QWidget>
-  T* c(const char* name) const {
-    return tst::child<T>(w.get(), name);
-  }
   bool has(const char* name) const { return w->findChild<QObject*>(name) != nullptr; }
-  void click(const char* name) const { QTest::mouseClick(c(name), Qt::LeftButton); }
-  void button(const char* name) const { c<QPushButton>(name)->click(); }
   VbTimer* timer(const char* name) const { return c<VbTimer>(name); }
   QLineEdit* antwoord() const { return c<QLineEdit>("txtAntwoord"); }
-  bool shows(const char* name) const { return c(name)->isVisible(); }
-  QString text(const char* name) const { return c<QLabel>(name)->text(); }
   bool peekOffered() const { return shows("imgSpieken") && !shows("imgSpieken2"); }
   bool peekSpent() const {
     return !shows("imgSpieken") && !c("imgSpieken")->isEnabled() && shows("imgSpieken2");
@@ -665,78 +628,58 @@ void typeWhatWasShown(QWidget* w) {
 // Menu, 6A to 6D and back to the menu on the shipped lists, with the shell's
 // own scoreboard.
 void TestEx6Window::walkThroughTheProgram() {
-  const QString oldCurrent = QDir::currentPath();
-  QDir::setCurrent(KB_BIN_DIR);
-  paths::setProgramFolder(KB_BIN_DIR);
-  FakeMessageBoxes boxes;
-  FakeMediaPlayers players;
-  FakeSound sound;
-  FakeRandom random;
-  FakeScreen screen{{1024, 768}, {0, 0}};
-  {
-    shell::Programma p;
-    p.setAfsluiter([] {});
-    p.starten();
-    p.intro()->findChild<VbTimer*>("Timer1")->tick();
-    processAll();
-    click(p.menu(), "lblOefening6");
-    processAll();
-    QPointer<QWidget> a = tst::visibleWindow("frmKwispelBol6A");
-    QVERIFY(a);
-    QVERIFY(!p.menu()->isVisible());
-    // 6A, easy: right with a second look, wrong, timed out: 1 right of 3, times 2.
-    click(a, "cmdStarten");
-    tst::child<VbTimer>(a, "tmrSpieken")->tick();
-    click(a, "imgSpieken");
-    QVERIFY(label(a, "lblVraag")->isVisible());
-    typeWhatWasShown(a);
-    click(a, "cmdVolgende");
-    tst::child<QLineEdit>(a, "txtAntwoord")->setText("?");
-    click(a, "cmdControle");
-    click(a, "cmdVolgende");
-    for (int i = 0; i < 7; ++i) tst::child<VbTimer>(a, "tmrTijd")->tick();
-    QCOMPARE(label(a, "lblMaxScore")->text(), QString("3"));
-    QCOMPARE(label(a, "lblScore")->text(), QString("1"));
-    click(a, "imgVerder");
-    processAll();
-    QVERIFY(a.isNull());
-    // 6B, hard: one right: 3.
-    QPointer<QWidget> b = tst::visibleWindow("frmKwispelBol6B");
-    QVERIFY(b);
-    click(b, "imgInstellen");
-    click(b, "opt2");
-    click(b, "cmdInstellen");
-    click(b, "cmdStarten");
-    QVERIFY(label(b, "lblVraag")->isVisible());
-    typeWhatWasShown(b);
-    click(b, "imgVerder");
-    processAll();
-    // 6C: nothing asked.
-    QPointer<QWidget> c = tst::visibleWindow("frmKwispelBol6C");
-    QVERIFY(c);
-    click(c, "imgVerder");
-    processAll();
-    // 6D: one right, countdown off: 1.
-    QPointer<QWidget> d = tst::visibleWindow("frmKwispelBol6D");
-    QVERIFY(d);
-    click(d, "imgInstellen");
-    click(d, "chkTijd");
-    click(d, "cmdInstellen");
-    click(d, "cmdStarten");
-    typeWhatWasShown(d);
-    QVERIFY(label(d, "lblVraag")->isVisible());
-    click(d, "imgVerder");
-    processAll();
-    QVERIFY(d.isNull());
-    QVERIFY(p.menu()->isVisible());
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt16")->text(), QString("2"));
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt17")->text(), QString("3"));
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt18")->text(), QString("-"));
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt19")->text(), QString("1"));
-    QCOMPARE(boxes.count(), 0);
-  }
-  paths::setProgramFolder({});
-  QDir::setCurrent(oldCurrent);
+  tst::ProgramWalk walk;
+  shell::Programma& p = walk.p;
+  walk.openExercise(6);
+  QPointer<QWidget> a = tst::visibleWindow("frmKwispelBol6A");
+  QVERIFY(a);
+  QVERIFY(!p.menu()->isVisible());
+  // 6A, easy: right with a second look, wrong, timed out: 1 right of 3, times 2.
+  click(a, "cmdStarten");
+  tst::child<VbTimer>(a, "tmrSpieken")->tick();
+  click(a, "imgSpieken");
+  QVERIFY(label(a, "lblVraag")->isVisible());
+  typeWhatWasShown(a);
+  click(a, "cmdVolgende");
+  tst::child<QLineEdit>(a, "txtAntwoord")->setText("?");
+  click(a, "cmdControle");
+  click(a, "cmdVolgende");
+  for (int i = 0; i < 7; ++i) tst::child<VbTimer>(a, "tmrTijd")->tick();
+  QCOMPARE(label(a, "lblMaxScore")->text(), QString("3"));
+  QCOMPARE(label(a, "lblScore")->text(), QString("1"));
+  walk.verder(a);
+  QVERIFY(a.isNull());
+  // 6B, hard: one right: 3.
+  QPointer<QWidget> b = tst::visibleWindow("frmKwispelBol6B");
+  QVERIFY(b);
+  click(b, "imgInstellen");
+  click(b, "opt2");
+  click(b, "cmdInstellen");
+  click(b, "cmdStarten");
+  QVERIFY(label(b, "lblVraag")->isVisible());
+  typeWhatWasShown(b);
+  walk.verder(b);
+  // 6C: nothing asked.
+  QPointer<QWidget> c = tst::visibleWindow("frmKwispelBol6C");
+  QVERIFY(c);
+  walk.verder(c);
+  // 6D: one right, countdown off: 1.
+  QPointer<QWidget> d = tst::visibleWindow("frmKwispelBol6D");
+  QVERIFY(d);
+  click(d, "imgInstellen");
+  click(d, "chkTijd");
+  click(d, "cmdInstellen");
+  click(d, "cmdStarten");
+  typeWhatWasShown(d);
+  QVERIFY(label(d, "lblVraag")->isVisible());
+  walk.verder(d);
+  QVERIFY(d.isNull());
+  QVERIFY(p.menu()->isVisible());
+  QCOMPARE(walk.slot("txt16"), QString("2"));
+  QCOMPARE(walk.slot("txt17"), QString("3"));
+  QCOMPARE(walk.slot("txt18"), QString("-"));
+  QCOMPARE(walk.slot("txt19"), QString("1"));
+  QCOMPARE(walk.boxes.count(), 0);
 }
 
 QTEST_MAIN(TestEx6Window)

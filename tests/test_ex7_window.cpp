@@ -16,8 +16,7 @@
 #include <memory>
 
 #include "DataChecks.h"
-#include "Fakes.h"
-#include "Widgets.h"
+#include "Fixtures.h"
 #include "exercises/Registry.h"
 #include "exercises/ex7/LetterKnoppen.h"
 #include "frame/ExerciseWindow.h"
@@ -39,15 +38,12 @@ QString woord(int k) { return QString("boom%1").arg(k); }
 
 // A current directory with the four lists of exercise 7. Line 3 names a
 // picture that is not there.
-class Lists {
+class Lists : public tst::ListDir {
  public:
   Lists() {
-    old_ = QDir::currentPath();
-    QDir d(dir_.path());
-    d.mkpath("Data");
-    d.mkpath("Plaatjes");
-    QFile::copy(KB_SOURCE_DATA "/Plaatjes/bal.gif", dir_.path() + "/Plaatjes/even.gif");
-    QFile::copy(KB_SOURCE_DATA "/Plaatjes/vis.gif", dir_.path() + "/Plaatjes/oneven.gif");
+    QDir(path()).mkpath("Plaatjes");
+    QFile::copy(KB_SOURCE_DATA "/Plaatjes/bal.gif", path() + "/Plaatjes/even.gif");
+    QFile::copy(KB_SOURCE_DATA "/Plaatjes/vis.gif", path() + "/Plaatjes/oneven.gif");
     for (const char* lijst : {"1A", "1B", "3A", "3B"}) {
       QByteArray text;
       for (int k = 1; k <= 20; ++k) {
@@ -59,55 +55,22 @@ class Lists {
       }
       write(QString("woorden7%1.txt").arg(lijst), text);
     }
-    QDir::setCurrent(dir_.path());
   }
-  ~Lists() { QDir::setCurrent(old_); }
-  void write(const QString& name, const QByteArray& text) {
-    QFile f(dir_.path() + "/Data/" + name);
-    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write a fixture list");
-    f.write(text);
-  }
+  void write(const QString& name, const QByteArray& text) const { writeFile("Data/" + name, text); }
   // Line `k` of a list replaced.
-  void replaceLine(const QString& name, int k, const QString& line) {
-    QFile f(dir_.path() + "/Data/" + name);
+  void replaceLine(const QString& name, int k, const QString& line) const {
+    QFile f(path() + "/Data/" + name);
     if (!f.open(QIODevice::ReadOnly)) qFatal("no fixture list");
     QList<QByteArray> lines = f.readAll().split('\n');
     f.close();
     lines[k - 1] = line.toLatin1() + "\r";
     write(name, lines.join('\n'));
   }
-
- private:
-  QTemporaryDir dir_;
-  QString old_;
 };
 
-struct Fixture {
-  Lists lists;
-  FakeShell shell;
-  FakeSound sound;
-  FakeMessageBoxes boxes;
-  FakeRandom random;
-  FakeHelp help;
-  std::unique_ptr<QWidget> w;
-
+struct Fixture : tst::WindowFixture<Lists> {
   explicit Fixture(const QString& name = "frmKwispelBol7A") { open(name); }
-  void open(const QString& name) {
-    w.reset(exercises::create(name, shell));
-    if (!w) qFatal("no window");
-    w->show();
-  }
   frame::ExerciseWindow* frame() const { return static_cast<frame::ExerciseWindow*>(w.get()); }
-  template <typename T = QWidget>
-  T* c(const QString& name) const {
-    T* x = w->findChild<T*>(name);
-    if (!x) qFatal("no control %s", qPrintable(name));
-    return x;
-  }
-  void click(const char* name) const { QTest::mouseClick(c(name), Qt::LeftButton); }
-  void button(const QString& name) const { c<QPushButton>(name)->click(); }
-  bool shows(const char* name) const { return c(name)->isVisible(); }
-  QString text(const char* name) const { return c<QLabel>(name)->text(); }
   VbTimer* timer(const char* name) const { return w->findChild<VbTimer*>(name); }
   QString caption(int k) const { return c<QPushButton>(QString("cmd%1").arg(k))->text(); }
   QStringList row(int first) const {
@@ -684,52 +647,34 @@ void beantwoord(QWidget* w, bool juist) {
 // Menu, 7A, 7B, 7C and back to the menu on the shipped lists, with the shell's
 // own scoreboard: each window at one level, a word right and one wrong.
 void TestEx7Window::walkThroughTheProgram() {
-  const QString oldCurrent = QDir::currentPath();
-  QDir::setCurrent(KB_BIN_DIR);
-  paths::setProgramFolder(KB_BIN_DIR);
-  FakeMessageBoxes boxes;
-  FakeMediaPlayers players;
-  FakeSound sound;
-  FakeRandom random;
-  FakeHelp help;
-  FakeScreen screen{{1024, 768}, {0, 0}};
-  {
-    shell::Programma p;
-    p.setAfsluiter([] {});
-    p.starten();
-    p.intro()->findChild<VbTimer*>("Timer1")->tick();
-    processAll();
-    click(p.menu(), "lblOefening7");
-    processAll();
-    const struct {
-      const char* name;
-      int niveau;
-    } stappen[] = {{"frmKwispelBol7A", 1}, {"frmKwispelBol7B", 2}, {"frmKwispelBol7C", 2}};
-    for (const auto& stap : stappen) {
-      QPointer<QWidget> w = tst::visibleWindow(stap.name);
-      QVERIFY2(w, stap.name);
-      if (stap.niveau == 2) {
-        click(w, "imgInstellen");
-        click(w, "opt2");
-        click(w, "cmdInstellen");
-      }
-      click(w, "cmdStarten");
-      beantwoord(w, true);
-      click(w, "cmdVolgende");
-      beantwoord(w, false);
-      QCOMPARE(w->findChild<QLabel*>("lblScore")->text(), QString("1"));
-      click(w, "imgVerder");
-      processAll();
-      QVERIFY(w.isNull());
+  tst::ProgramWalk walk;
+  shell::Programma& p = walk.p;
+  walk.openExercise(7);
+  const struct {
+    const char* name;
+    int niveau;
+  } stappen[] = {{"frmKwispelBol7A", 1}, {"frmKwispelBol7B", 2}, {"frmKwispelBol7C", 2}};
+  for (const auto& stap : stappen) {
+    QPointer<QWidget> w = tst::visibleWindow(stap.name);
+    QVERIFY2(w, stap.name);
+    if (stap.niveau == 2) {
+      click(w, "imgInstellen");
+      click(w, "opt2");
+      click(w, "cmdInstellen");
     }
-    QVERIFY(p.menu()->isVisible());
-    QVERIFY(boxes.shown.empty());
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt20")->text(), QString("2"));
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt21")->text(), QString("3"));
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt22")->text(), QString("3"));
+    click(w, "cmdStarten");
+    beantwoord(w, true);
+    click(w, "cmdVolgende");
+    beantwoord(w, false);
+    QCOMPARE(w->findChild<QLabel*>("lblScore")->text(), QString("1"));
+    walk.verder(w);
+    QVERIFY(w.isNull());
   }
-  paths::setProgramFolder({});
-  QDir::setCurrent(oldCurrent);
+  QVERIFY(p.menu()->isVisible());
+  QVERIFY(walk.boxes.shown.empty());
+  QCOMPARE(walk.slot("txt20"), QString("2"));
+  QCOMPARE(walk.slot("txt21"), QString("3"));
+  QCOMPARE(walk.slot("txt22"), QString("3"));
 }
 
 QTEST_MAIN(TestEx7Window)

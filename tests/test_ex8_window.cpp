@@ -12,8 +12,7 @@
 #include <QTest>
 #include <memory>
 
-#include "Fakes.h"
-#include "Widgets.h"
+#include "Fixtures.h"
 #include "exercises/Registry.h"
 #include "exercises/widgets/Ogen.h"
 #include "platform/ImageBox.h"
@@ -33,11 +32,9 @@ QString hint(char level, int line, int h) { return QString("h%1%2 %3").arg(level
 
 // A current directory with both lists: line k of list A holds answer "wAk",
 // description "omschrijving A k" and hints "hAk 1" to "hAk 3".
-class Lists {
+class Lists : public tst::ListDir {
  public:
   Lists() {
-    old_ = QDir::currentPath();
-    QDir(dir_.path()).mkpath("Data");
     for (char level : {'A', 'B'}) {
       QStringList lines;
       for (int k = 1; k <= 10; ++k)
@@ -46,46 +43,15 @@ class Lists {
                      .join('|');
       write(level, lines);
     }
-    QDir::setCurrent(dir_.path());
   }
-  ~Lists() { QDir::setCurrent(old_); }
-  void write(char level, const QStringList& lines) const {
-    QFile f(file(level));
-    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write a fixture list");
-    for (const QString& l : lines) f.write(l.toLatin1() + "\r\n");
-  }
-  QString file(char level) const { return dir_.path() + QString("/Data/woorden81%1.txt").arg(level); }
-
- private:
-  QTemporaryDir dir_;
-  QString old_;
+  void write(char level, const QStringList& lines) const { writeLines(name(level), lines); }
+  QString file(char level) const { return path() + "/" + name(level); }
+  static QString name(char level) { return QString("Data/woorden81%1.txt").arg(level); }
 };
 
-struct Fixture {
-  Lists lists;
-  FakeShell shell;
-  FakeSound sound;
-  FakeMediaPlayers players;
-  FakeMessageBoxes boxes;
-  FakeRandom random;
-  FakeHelp help;
-  FakeScreen screen{{1024, 768}, {0, 0}};
-  std::unique_ptr<QWidget> w;
-
-  Fixture() {
-    w.reset(exercises::create("frmKwispelBol8A", shell));
-    if (!w) qFatal("no window");
-    w->show();
-  }
-  template <typename T = QWidget>
-  T* c(const char* name) const {
-    return tst::child<T>(w.get(), name);
-  }
-  void click(const char* name) const { QTest::mouseClick(c(name), Qt::LeftButton); }
-  void button(const char* name) const { c<QPushButton>(name)->click(); }
+struct Fixture : tst::WindowFixture<Lists> {
+  Fixture() { open("frmKwispelBol8A"); }
   QLineEdit* antwoord() const { return c<QLineEdit>("txtAntwoord"); }
-  bool shows(const char* name) const { return c(name)->isVisible(); }
-  QString text(const char* name) const { return c<QLabel>(name)->text(); }
   VbTimer* tijd() const { return c<VbTimer>("tmrTijd"); }
   // One countdown tick, as the timer gives it only while enabled.
   bool tick() const {
@@ -517,44 +483,26 @@ void TestEx8Window::handOver() {
 // The menu's eighth question mark opens a fresh 8A, whose "next" icon writes
 // txt23 on the program's scoreboard and shows the menu again.
 void TestEx8Window::menuOpensAndTakesBack() {
-  const QString oldCurrent = QDir::currentPath();
-  QDir::setCurrent(KB_BIN_DIR);
-  paths::setProgramFolder(KB_BIN_DIR);
-  FakeMessageBoxes boxes;
-  FakeMediaPlayers players;
-  FakeSound sound;
-  FakeRandom random;
-  FakeHelp help;
-  FakeScreen screen{{1024, 768}, {0, 0}};
-  {
-    shell::Programma p;
-    p.setAfsluiter([] {});
-    p.starten();
-    p.intro()->findChild<VbTimer*>("Timer1")->tick();
-    tst::processAll();
-    tst::click(p.menu(), "lblOefening8");
-    tst::processAll();
-    QPointer<QWidget> w = tst::visibleWindow("frmKwispelBol8A");
-    QVERIFY(w);
-    QVERIFY(!p.menu()->isVisible());
-    random.values = {drawFor(5)};
-    tst::click(w, "cmdStarten");
-    QVERIFY(!tst::child<QLabel>(w, "lblVraag")->text().isEmpty());
-    tst::click(w, "cmdControle");  // nothing typed: wrong, and the word is revealed
-    const QString woord = tst::child<QLabel>(w, "lblAntwoord")->text();
-    QVERIFY(!woord.isEmpty());
-    tst::click(w, "cmdVolgende");
-    tst::child<QLineEdit>(w, "txtAntwoord")->setText(woord);  // a different line: still wrong
-    tst::click(w, "cmdControle");
-    QCOMPARE(tst::child<QLabel>(w, "lblMaxScore")->text(), QString("2"));
-    tst::click(w, "imgVerder");
-    tst::processAll();
-    QVERIFY(w.isNull());
-    QVERIFY(p.menu()->isVisible());
-    QCOMPARE(p.score()->findChild<QLineEdit*>("txt23")->text(), QString("0"));
-  }
-  paths::setProgramFolder({});
-  QDir::setCurrent(oldCurrent);
+  tst::ProgramWalk walk;
+  shell::Programma& p = walk.p;
+  walk.openExercise(8);
+  QPointer<QWidget> w = tst::visibleWindow("frmKwispelBol8A");
+  QVERIFY(w);
+  QVERIFY(!p.menu()->isVisible());
+  walk.random.values = {drawFor(5)};
+  tst::click(w, "cmdStarten");
+  QVERIFY(!tst::child<QLabel>(w, "lblVraag")->text().isEmpty());
+  tst::click(w, "cmdControle");  // nothing typed: wrong, and the word is revealed
+  const QString woord = tst::child<QLabel>(w, "lblAntwoord")->text();
+  QVERIFY(!woord.isEmpty());
+  tst::click(w, "cmdVolgende");
+  tst::child<QLineEdit>(w, "txtAntwoord")->setText(woord);  // a different line: still wrong
+  tst::click(w, "cmdControle");
+  QCOMPARE(tst::child<QLabel>(w, "lblMaxScore")->text(), QString("2"));
+  walk.verder(w);
+  QVERIFY(w.isNull());
+  QVERIFY(p.menu()->isVisible());
+  QCOMPARE(walk.slot("txt23"), QString("0"));
 }
 
 QTEST_MAIN(TestEx8Window)

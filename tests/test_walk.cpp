@@ -1,14 +1,11 @@
 // The whole program: every question mark of the menu through its chain of
 // windows and back, then closing through the scoreboard with all 23 slots.
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
-#include "Fakes.h"
-#include "Widgets.h"
-#include "platform/Paths.h"
+#include "Fixtures.h"
 #include "platform/VbTimer.h"
 #include "shell/Programma.h"
 
@@ -32,25 +29,13 @@ QString text(QWidget* w, const char* name) { return tst::child<QLabel>(w, name)-
 // In each window one question runs out of time (asked 1, right 0): its slot
 // then holds "0", where a window that never wrote would leave "-".
 void TestWalk::everyChainFillsItsSlots() {
-  const QString oldCurrent = QDir::currentPath();
-  QDir::setCurrent(KB_BIN_DIR);
-  paths::setProgramFolder(KB_BIN_DIR);
-  FakeMessageBoxes boxes;
-  FakeMediaPlayers players;
-  FakeSound sound;
-  FakeRandom random;
-  FakeScreen screen{{1024, 768}, {0, 0}};
   bool ended = false;
   {
-    shell::Programma p;
-    p.setAfsluiter([&] { ended = true; });
-    p.starten();
-    p.intro()->findChild<VbTimer*>("Timer1")->tick();
-    tst::processAll();
+    tst::ProgramWalk walk(KB_BIN_DIR, [&] { ended = true; });
+    shell::Programma& p = walk.p;
     QVERIFY(p.menu() && p.menu()->isVisible());
     for (size_t n = 0; n < kChains.size(); ++n) {
-      tst::click(p.menu(), QStringLiteral("lblOefening%1").arg(n + 1));
-      tst::processAll();
+      walk.openExercise(int(n + 1));
       for (const char* v : kChains[n]) {
         const QString name = QStringLiteral("frmKwispelBol") + v;
         QPointer<QWidget> w = tst::visibleWindow(name);
@@ -62,17 +47,16 @@ void TestWalk::everyChainFillsItsSlots() {
         for (int s = 0; s < 30 && text(w, "lblMaxScore") == "0"; ++s) tijd->tick();
         QCOMPARE(text(w, "lblMaxScore"), QStringLiteral("1"));
         QCOMPARE(text(w, "lblScore"), QStringLiteral("0"));
-        tst::click(w, "imgVerder");
-        tst::processAll();
+        walk.verder(w);
         QVERIFY2(w.isNull(), qPrintable(name));
       }
       QVERIFY2(p.menu()->isVisible(), kChains[n].back());
     }
-    const int shownBefore = boxes.count();
-    boxes.answers = {MsgAnswer::Yes};
+    const int shownBefore = walk.boxes.count();
+    walk.boxes.answers = {MsgAnswer::Yes};
     tst::click(p.menu(), "imgSluiten");
     tst::processAll();
-    QCOMPARE(boxes.count(), shownBefore + 1);
+    QCOMPARE(walk.boxes.count(), shownBefore + 1);
     QWidget* score = p.score();
     QVERIFY(score && score->isVisible());
     for (int i = 1; i <= 23; ++i)
@@ -83,8 +67,6 @@ void TestWalk::everyChainFillsItsSlots() {
     p.einde()->findChild<VbTimer*>("Timer1")->tick();
     QVERIFY(ended);
   }
-  paths::setProgramFolder({});
-  QDir::setCurrent(oldCurrent);
 }
 
 QTEST_MAIN(TestWalk)
