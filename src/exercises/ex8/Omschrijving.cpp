@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "exercises/widgets/Antwoord.h"
 #include "exercises/widgets/Ogen.h"
 #include "platform/ImageBox.h"
 #include "platform/Twips.h"
@@ -84,22 +85,12 @@ OmschrijvingWindow::OmschrijvingWindow(const Variant& v, ShellServices& shell)
   lblVraag2_ = styled(makeLabel("lblVraag2", "", 1080, 2400, 3015, 495), 21.75, "#004000");
   lblVraag2_->setAlignment(Qt::AlignCenter);
 
-  txtAntwoord_ = new QLineEdit(this);
-  txtAntwoord_->setObjectName("txtAntwoord");
-  tw::place(txtAntwoord_, 1080, 3000, 3015, 615);
-  txtAntwoord_->setAlignment(Qt::AlignCenter);
-  txtAntwoord_->setFont(tw::font("Arial", 21.75, true));
-  txtAntwoord_->setStyleSheet("QLineEdit { background: #FFFFC0; color: #000080; }");
+  antwoord_ = new Antwoord(this, 1080, 3000, 5880);
 
   // The pupils stay in front, visible on the closed lids.
   ogen_ = new Ogen(this, Ogen::Stapeling::PupillenVoor);
   tw::place(ogen_, 4440, 2880, 1455, 735);
 
-  lblAntwoord2_ = styled(makeLabel("lblAntwoord2", "Het woord was :", 360, 5880, 2535, 495), 15.75,
-                        "#0000C0");
-  lblAntwoord2_->hide();
-  lblAntwoord_ = styled(makeLabel("lblAntwoord", "", 2880, 5880, 2175, 495), 15.75, "#C00000");
-  lblAntwoord_->hide();
 
   txtWoordA1_ = makeHiddenText("txtWoordA1", "a1");
   txtWoordA2_ = makeHiddenText("txtWoordA2", "a2");
@@ -126,7 +117,7 @@ void OmschrijvingWindow::Form_Load() {
   ogen_->initialiseer();
   ExerciseWindow::Form_Load();
   TijdPerNiveau();
-  txtAntwoord_->clear();
+  antwoord_->txtAntwoord()->clear();
   lblVraag_->clear();
   lblVraag2_->clear();
 }
@@ -146,12 +137,9 @@ void OmschrijvingWindow::cmdStarten_Click() {
 void OmschrijvingWindow::cmdVolgende_Click() {
   imgControle->hide();
   nextLineStep();
-  txtAntwoord_->clear();
+  antwoord_->volgende();
   lblVraag_->clear();
   lblVraag2_->clear();
-  txtAntwoord_->setFocus();
-  lblAntwoord_->hide();
-  lblAntwoord2_->hide();
   TijdTonen();
   TijdHerstartenPerNiveau();
   OpgaveLezen();
@@ -182,14 +170,11 @@ void OmschrijvingWindow::storeFields(const QStringList& velden) {
   lblVraag_->setText(txtWoordA2_->text());
 }
 
-bool OmschrijvingWindow::judge() { return txtAntwoord_->text() == txtWoordA1_->text(); }
+bool OmschrijvingWindow::judge() { return antwoord_->juist(txtWoordA1_->text()); }
 
 // Also the time-out's reveal.
 void OmschrijvingWindow::reveal(bool juist) {
-  if (juist) return;
-  lblAntwoord_->setText(txtWoordA1_->text());
-  lblAntwoord_->show();
-  lblAntwoord2_->show();
+  if (!juist) antwoord_->toonWoord(txtWoordA1_->text());
 }
 
 void OmschrijvingWindow::timeOutStep() {

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class Antwoord;
 class Ogen;
 
 namespace ex8 {
@@ -51,9 +52,7 @@ class OmschrijvingWindow : public frame::ExerciseWindow {
   Ogen* ogen_ = nullptr;
   QLabel* lblVraag_ = nullptr;
   QLabel* lblVraag2_ = nullptr;
-  QLineEdit* txtAntwoord_ = nullptr;
-  QLabel* lblAntwoord_ = nullptr;
-  QLabel* lblAntwoord2_ = nullptr;
+  Antwoord* antwoord_ = nullptr;
   QLineEdit* txtWoordA1_ = nullptr;
   QLineEdit* txtWoordA2_ = nullptr;
   QLineEdit* txtWoordB1_ = nullptr;
