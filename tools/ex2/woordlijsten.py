@@ -6,6 +6,10 @@ order, then empty fields. "ij" stays one field, as a child reads it as one.
 Run from the repository root: /usr/bin/python3 tools/ex2/woordlijsten.py
 """
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+import woordlijst  # noqa: E402
 
 LISTS = {
     # 2A: short words; hard level a little longer.
@@ -47,7 +51,7 @@ def main():
         if len(words) != 20 or len(set(words)) != 20:
             raise SystemExit(f"{name}: needs 20 different words")
         lines = ["|".join(split_letters(w)) for w in words]
-        (out / name).write_bytes(("\r\n".join(lines) + "\r\n").encode("cp1252"))
+        woordlijst.write(out / name, lines)
 
 
 if __name__ == "__main__":

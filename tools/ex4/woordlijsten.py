@@ -8,6 +8,10 @@ Windows-1252, CR LF. Run from the repository root:
     /usr/bin/python3 tools/ex4/woordlijsten.py
 """
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+import woordlijst  # noqa: E402
 
 LISTS = {
     "woorden41.txt": [
@@ -83,12 +87,10 @@ def main():
     out = pathlib.Path("data/Data")
     for name, lines in LISTS.items():
         assert len(lines) == 20, name
-        text = ""
         for fields in lines:
             assert len(fields) == 5 and len(set(fields[1:])) == 4, fields
             assert "..." in fields[0] and "|" not in "".join(fields), fields
-            text += "|".join(fields) + "\r\n"
-        (out / name).write_bytes(text.encode("cp1252"))
+        woordlijst.write(out / name, ["|".join(fields) for fields in lines])
         print(name)
 
 

@@ -10,6 +10,10 @@ exercise.
 Run from the repository root: /usr/bin/python3 tools/ex6/woordlijsten.py
 """
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+import woordlijst  # noqa: E402
 
 LISTS = {
     # 6A: three to five letters.
@@ -52,7 +56,7 @@ def main():
         seen |= set(words)
         tag = name[len("woorden"):-len(".txt")]
         lines = [f"{tag}-{i:02d}|{w}" for i, w in enumerate(words, 1)]
-        (out / name).write_bytes(("\r\n".join(lines) + "\r\n").encode("cp1252"))
+        woordlijst.write(out / name, lines)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,10 @@ never the whole word. Windows-1252 with CR LF, ten lines.
 Run from the repository root: /usr/bin/python3 tools/ex8/woordlijsten.py
 """
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+import woordlijst  # noqa: E402
 
 LISTS = {
     # Easy: short everyday words.
@@ -72,7 +76,7 @@ def main():
             if word.lower() in description.lower():
                 raise SystemExit(f"{word}: the description gives the word away")
             lines.append("|".join([word, description] + hints(word)))
-        (out / name).write_bytes(("\r\n".join(lines) + "\r\n").encode("cp1252"))
+        woordlijst.write(out / name, lines)
 
 
 if __name__ == "__main__":

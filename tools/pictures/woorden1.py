@@ -16,6 +16,7 @@ import itertools
 import os
 import random
 import subprocess
+import sys
 
 from PIL import Image, ImageFont
 
@@ -23,6 +24,10 @@ import art
 import beeld
 import gif
 from art import emoji, paste
+
+# The list format is shared with the other exercises' generators, one folder up.
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import woordlijst  # noqa: E402
 
 # word: (parts, emoji) for the lists with pictures; parts only for 1C.
 LIJSTEN = {
@@ -183,6 +188,18 @@ def question_picture(word, em):
     return c
 
 
+def save_question_picture(plaatjes, word, em):
+    """Draws and writes Plaatjes/<word>.gif; gives back its bytes."""
+    return gif.save_still(os.path.join(plaatjes, word + ".gif"), question_picture(word, em),
+                          transparent=True, matte=PICTURE_MATTE)
+
+
+def write_list(data, lijst, lines):
+    """Writes data/Data/woorden<lijst>.txt; gives back its name and bytes."""
+    name = "woorden%s.txt" % lijst
+    return name, woordlijst.write(os.path.join(data, name), lines)
+
+
 def make(root):
     made = {}
     data = os.path.join(root, "data", "Data")
@@ -190,18 +207,11 @@ def make(root):
     os.makedirs(data, exist_ok=True)
     os.makedirs(plaatjes, exist_ok=True)
     for lijst in LIJSTEN:
-        text = "".join(line + "\r\n" for line in lines(lijst))
-        raw = text.encode("cp1252")
-        name = "woorden%s.txt" % lijst
-        with open(os.path.join(data, name), "wb") as fh:
-            fh.write(raw)
+        name, raw = write_list(data, lijst, lines(lijst))
         made[name] = raw
         for parts, em in LIJSTEN[lijst]:
             if em is None:
                 continue
             word = parts.replace("|", "")
-            pic = question_picture(word, em)
-            made["Plaatjes/" + word + ".gif"] = gif.save_still(
-                os.path.join(plaatjes, word + ".gif"), pic, transparent=True,
-                matte=PICTURE_MATTE)
+            made["Plaatjes/" + word + ".gif"] = save_question_picture(plaatjes, word, em)
     return made

@@ -16,7 +16,6 @@ import subprocess
 from PIL import ImageFont
 
 import art
-import gif
 import woorden1
 
 LIJSTEN = {
@@ -116,20 +115,14 @@ def make(root):
     os.makedirs(plaatjes, exist_ok=True)
     for lijst in LIJSTEN:
         check(lijst)
-        raw = "".join(line + "\r\n" for line in lines(lijst)).encode("cp1252")
-        name = "woorden%s.txt" % lijst
-        with open(os.path.join(data, name), "wb") as fh:
-            fh.write(raw)
+        name, raw = woorden1.write_list(data, lijst, lines(lijst))
         made[name] = raw
         if lijst.startswith("53"):
             continue
         for parts in LIJSTEN[lijst]:
             w = word(parts)
             if w in NIEUW:
-                pic = woorden1.question_picture(w, NIEUW[w])
-                made["Plaatjes/" + w + ".gif"] = gif.save_still(
-                    os.path.join(plaatjes, w + ".gif"), pic, transparent=True,
-                    matte=woorden1.PICTURE_MATTE)
+                made["Plaatjes/" + w + ".gif"] = woorden1.save_question_picture(plaatjes, w, NIEUW[w])
             elif not os.path.isfile(os.path.join(plaatjes, w + ".gif")):
                 raise ValueError("no picture for %s" % w)
     return made

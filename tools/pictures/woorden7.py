@@ -15,7 +15,6 @@ B lists: level 2 ("moeilijk"), only au, ei, aa, ou, eu, oo, ui, ie, ee, oe.
 import os
 import random
 
-import gif
 import woorden1
 
 KLINKERS = {
@@ -121,16 +120,11 @@ def make(root):
     os.makedirs(plaatjes, exist_ok=True)
     drawn = exercise1_pictures()
     for lijst in LIJSTEN:
-        raw = "".join(line + "\r\n" for line in lines(lijst)).encode("cp1252")
-        name = "woorden%s.txt" % lijst
-        with open(os.path.join(data, name), "wb") as fh:
-            fh.write(raw)
+        name, raw = woorden1.write_list(data, lijst, lines(lijst))
         made[name] = raw
         for parts, em in LIJSTEN[lijst]:
             w = word(parts)
             if w in drawn:
                 continue
-            made["Plaatjes/" + w + ".gif"] = gif.save_still(
-                os.path.join(plaatjes, w + ".gif"), woorden1.question_picture(w, em),
-                transparent=True, matte=woorden1.PICTURE_MATTE)
+            made["Plaatjes/" + w + ".gif"] = woorden1.save_question_picture(plaatjes, w, em)
     return made
