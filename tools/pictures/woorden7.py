@@ -29,13 +29,15 @@ VULSTUKKEN = ["b", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "r", "s", "
               "gr", "fl", "kl", "sp", "rt", "ts", "ft", "lk"]
 
 # list: (parts, emoji for a picture of our own when exercise 1 has none)
+# A picture must show one word only: no picture that a child reads as another
+# word the rows can build (two socks, an egg in a pan, a rat that looks like a mouse).
 LIJSTEN = {
     "71A": [
         ("v-i-s", "\U0001F41F"), ("b-a-l", "\u26BD"), ("k-i-p", "\U0001F414"),
         ("z-o-n", "\u2600\uFE0F"), ("b-u-s", "\U0001F68C"), ("m-e-s", "\U0001F52A"),
         ("p-e-n", "\U0001F58A\uFE0F"), ("b-e-d", "\U0001F6CF\uFE0F"), ("v-o-s", "\U0001F98A"),
-        ("s-o-k", "\U0001F9E6"), ("j-a-s", "\U0001F9E5"), ("k-a-t", "\U0001F408"),
-        ("t-a-s", "\U0001F45C"), ("p-a-n", "\U0001F373"), ("r-a-t", "\U0001F400"),
+        ("p-e-t", "\U0001F9E2"), ("j-a-s", "\U0001F9E5"), ("k-a-t", "\U0001F408"),
+        ("t-a-s", "\U0001F45C"), ("w-o-lk", "\u2601\uFE0F"), ("k-e-rk", "\u26EA"),
         ("vl-a-g", "\U0001F6A9"), ("sl-a-k", "\U0001F40C"), ("br-i-l", "\U0001F453"),
         ("st-e-r", "\u2B50"), ("h-o-nd", "\U0001F415"),
     ],
