@@ -141,8 +141,10 @@ void TestEx8Window::window() {
   const auto at = [&](const char* n) { return f.w->children().indexOf(f.c(n)); };
   QVERIFY(at("cmdControle") < at("cmdVolgende") && at("cmdVolgende") < at("cmdPauze") &&
           at("cmdPauze") < at("cmdStarten"));
-  // The texts that reach into the picture stay readable in front of it.
-  for (const char* n : {"Label3", "lblTijd2", "lblVraag", "Picture1", "lblAntwoord"})
+  // The picture covers the ends of Label3 and "seconden over"; the description,
+  // the eyes and the reveal lie in front of it.
+  for (const char* n : {"Label3", "lblTijd2"}) QVERIFY2(at(n) < at("img1"), n);
+  for (const char* n : {"lblVraag", "Picture1", "lblAntwoord", "lblAntwoord2", "txtAntwoord"})
     QVERIFY2(at("img1") < at(n), n);
   QVERIFY(at("lblTijd") < at("cmdPauze"));
   // The pupils lie in front of the lids inside the eyes.

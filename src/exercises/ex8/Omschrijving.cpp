@@ -98,9 +98,10 @@ OmschrijvingWindow::OmschrijvingWindow(const Variant& v, ShellServices& shell)
   txtWoordB2_ = makeHiddenText("txtWoordB2", "b2");
   txtWoordB3_ = makeHiddenText("txtWoordB3", "b3");
 
-  // img1 (made first by the frame) stays behind every control, also behind the
-  // ends of Label3 and "seconden over" that reach into it: its card is opaque
-  // there and would cut those texts off.
+  // The picture lies in front of the right ends of Label3 and "seconden over"
+  // (its card keeps clear of them), behind the description, the eyes and the
+  // reveal.
+  picture("img1")->stackUnder(lblVraag_);
 }
 
 void OmschrijvingWindow::TijdPerNiveau() {
