@@ -56,6 +56,11 @@ void TestEx5Data::lists() {
       QVERIFY2(!g.isEmpty() && g.size() <= letters, qPrintable(line));
       QVERIFY2(tst::fitsTwips(g, groupFont, box), qPrintable(g + " does not fit its box"));
     }
+    // A group is a sound the child hears: no long vowel is cut in two ("vi|o|ol").
+    for (int k = 0; k < 2; ++k) {
+      const QChar end = groups[k].back();
+      QVERIFY2(!(QString("aeiou").contains(end) && end == groups[k + 1].front()), qPrintable(line));
+    }
     if (picture) {
       QCOMPARE(fields[0], "Plaatjes\\" + word + ".gif");
       const QString path = QString(KB_SOURCE_DATA) + "/Plaatjes/" + word + ".gif";

@@ -32,7 +32,7 @@ LIJSTEN = {
     "52A": [
         "ca|me|ra", "pi|a|no", "ko|a|la", "pa|pri|ka", "go|ril|la", "pa|ra|plu", "a|na|nas",
         "ra|di|o", "sa|la|de", "po|li|tie", "gi|raf|fe", "li|ni|aal", "ha|ge|dis", "ko|nij|n",
-        "ba|naa|n", "dol|fij|n", "vi|o|ol", "vul|kaa|n", "a|ju|in", "bi|ki|ni",
+        "ba|naa|n", "dol|fij|n", "vi|oo|l", "vul|kaa|n", "a|ju|in", "bi|ki|ni",
     ],
     "52B": [
         "kro|ko|dil", "kan|goe|roe", "kas|tan|je", "bat|te|rij", "oc|to|pus", "fla|min|go",
@@ -71,6 +71,7 @@ GROUP_PX = 24                # 18 pt at 96 dpi
 # Box widths in pixels less a small margin for the glyphs' side bearings.
 GROUP_ROOM = {"51": 47, "52": 47, "53": 55}
 MAX_LETTERS = {"51": 3, "52": 3, "53": 4}
+VOWELS = "aeiou"
 
 
 def word(parts):
@@ -88,6 +89,9 @@ def check(lijst):
         groups = parts.split("|")
         if len(groups) != 3 or len(set(groups)) != 3:
             raise ValueError("%s: three different groups needed: %s" % (lijst, parts))
+        for a, b in zip(groups, groups[1:]):
+            if a[-1] in VOWELS and a[-1] == b[0]:
+                raise ValueError("%s: a long vowel cut in two: %s" % (lijst, parts))
         for g in groups:
             if not 1 <= len(g) <= MAX_LETTERS[lijst[:2]]:
                 raise ValueError("%s: group %r of %s" % (lijst, g, parts))
