@@ -1,6 +1,8 @@
 // The word lists of exercise 8 as they ship in data/Data: answer, description
 // and three letter hints, each fitting the control it is shown in.
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QtTest>
@@ -66,6 +68,16 @@ void TestEx8Data::windowTextsFit() {
     const auto* l = control<QLabel>(name);
     QVERIFY2(l && tst::fitsControl(l->text(), vraag, l), name);
   }
+  // The hard level's limit, in the countdown and in the check box's caption.
+  control<QRadioButton>("opt2")->click();
+  const auto* tijd = control<QLabel>("lblTijd");
+  QCOMPARE(tijd->text(), QString("15"));
+  QVERIFY(tst::fitsControl(tijd->text(), tw::font("Arial", 21.75, true), tijd));
+  const auto* chk = control<QCheckBox>("chkTijd");
+  QCOMPARE(chk->text(), QString("15 seconden"));
+  QVERIFY2(chk->sizeHint().width() <= chk->width(),
+           qPrintable(QString("%1 px in %2").arg(chk->sizeHint().width()).arg(chk->width())));
+  control<QRadioButton>("opt1")->click();
 }
 
 void TestEx8Data::lists_data() {
