@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include "Fakes.h"
 #include "platform/Help.h"
 #include "platform/ImageBox.h"
@@ -66,6 +68,19 @@ QByteArray tinyGif() {
 class TestPlatform : public QObject {
   Q_OBJECT
  private Q_SLOTS:
+  // A device or a pipe where a picture or a list should be: refused at once,
+  // not read for ever or waited on.
+  void onlyPlainFilesAreRead() {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pijp.gif");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero"), dir.path()}) {
+      QVERIFY2(Picture::load(path).isNull(), qPrintable(path));
+      platform::TextReader reader;
+      QVERIFY2(!reader.open(path), qPrintable(path));
+    }
+  }
+
   void twipsAndFonts() {
     QCOMPARE(tw::px(2640), 176);
     QCOMPARE(tw::px(15), 1);

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -59,7 +60,10 @@ Picture Picture::fromData(const QByteArray& bytes) {
 
 Picture Picture::load(const QString& path) {
   if (path.isEmpty()) return {};
-  QFile f(path.startsWith(QLatin1String(":/")) ? path : paths::fromData(path));
+  const QString file = path.startsWith(QLatin1String(":/")) ? path : paths::fromData(path);
+  // Only a plain file: a device or a pipe named in a list would never end.
+  if (!QFileInfo(file).isFile()) return {};
+  QFile f(file);
   if (!f.open(QIODevice::ReadOnly)) return {};
   // Pictures of the program are small; refuse anything absurd rather than stall.
   constexpr qint64 kMaxBytes = 64 * 1024 * 1024;

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/Paths.h"
 
@@ -49,8 +50,11 @@ TextReader::~TextReader() = default;
 
 bool TextReader::open(const QString& path) {
   close();
-  auto f = std::make_unique<QFile>(paths::fromData(path));
-  if (!f->exists() || !f->open(QIODevice::ReadOnly)) return false;
+  const QString file = paths::fromData(path);
+  // Only a plain file: opening a pipe would wait for a writer, a device never ends.
+  if (!QFileInfo(file).isFile()) return false;
+  auto f = std::make_unique<QFile>(file);
+  if (!f->open(QIODevice::ReadOnly)) return false;
   file_ = std::move(f);
   open_ = true;
   return true;
