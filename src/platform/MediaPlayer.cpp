@@ -4,10 +4,9 @@
 #include <QFile>
 #include <QPointer>
 #include <QThreadPool>
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include "platform/Audio.h"
+#include "platform/Midi.h"
+#include "platform/Synth.h"
 
 namespace platform {
 namespace {
@@ -28,27 +27,33 @@ class MusicPlayer final : public MediaPlayer {
   QString fileName() const override { return file_; }
   void setRepeat(bool repeat) override { repeat_ = repeat; }
 
-  // Reading a MIDI file makes FluidSynth load its soundfont, which takes a
-  // noticeable moment: that happens on a pool thread, and the tune starts when
-  // it is ready. Meanwhile the state is kWaiting.
+  // Reading and checking the tune and building its synthesiser take a moment:
+  // that happens on a pool thread, and the tune starts when it is ready.
+  // Meanwhile the state is kWaiting. A tune that fails the check leaves the
+  // player stopped and silent.
   void play() override {
     stop();
     if (file_.isEmpty() || !QFile::exists(file_) || !audio::ensureOpen()) return;
     g_musicOwner = this;
     waiting_ = true;
     const quint64 ticket = ticket_;
-    const QByteArray path = QFile::encodeName(file_);
+    const QString path = file_;
+    const int rate = audio::outputRate();
+    const bool repeat = repeat_;
     QPointer<MusicPlayer> self(this);
-    QThreadPool::globalInstance()->start([self, ticket, path] {
-      Mix_Music* loaded = Mix_LoadMUS(path.constData());
+    QThreadPool::globalInstance()->start([self, ticket, path, rate, repeat] {
+      QFile f(path);
+      synth::Tune* tune = nullptr;
+      if (f.open(QIODevice::ReadOnly) && f.size() <= qint64(midi::kMaxBytes))
+        tune = synth::prepare(f.readAll(), rate, repeat);
       QMetaObject::invokeMethod(
           QCoreApplication::instance(),
-          [self, ticket, loaded] {
+          [self, ticket, tune] {
             if (!self || self->ticket_ != ticket) {
-              if (loaded) Mix_FreeMusic(loaded);
+              synth::destroy(tune);  // never reached the audio thread
               return;
             }
-            self->started(loaded);
+            self->started(tune);
           },
           Qt::QueuedConnection);
     });
@@ -58,37 +63,29 @@ class MusicPlayer final : public MediaPlayer {
     ++ticket_;  // a tune still loading will not start
     waiting_ = false;
     if (g_musicOwner == this) {
-      if (audio::isOpen()) Mix_HaltMusic();
+      audio::setMusic(nullptr);
       g_musicOwner = nullptr;
-    }
-    if (music_) {
-      Mix_FreeMusic(music_);
-      music_ = nullptr;
     }
   }
 
   int playState() const override {
     if (g_musicOwner != this) return kStopped;
     if (waiting_) return kWaiting;
-    if (!audio::isOpen()) return kStopped;
-    if (Mix_PausedMusic()) return kPaused;
-    return Mix_PlayingMusic() ? kPlaying : kStopped;
+    return audio::musicPlaying() ? kPlaying : kStopped;
   }
 
  private:
-  void started(Mix_Music* loaded) {
+  void started(synth::Tune* tune) {
     waiting_ = false;
-    if (!loaded || g_musicOwner != this || !audio::ensureOpen() ||
-        Mix_PlayMusic(loaded, repeat_ ? -1 : 1) != 0) {
-      if (loaded) Mix_FreeMusic(loaded);
+    if (!tune || g_musicOwner != this || !audio::ensureOpen()) {
+      synth::destroy(tune);
       if (g_musicOwner == this) g_musicOwner = nullptr;
       return;
     }
-    music_ = loaded;
+    audio::setMusic(tune);
   }
 
   QString file_;
-  Mix_Music* music_ = nullptr;
   bool repeat_ = false;
   bool waiting_ = false;
   quint64 ticket_ = 0;
@@ -108,14 +105,11 @@ class WordPlayer final : public MediaPlayer {
     stop();
     if (file_.isEmpty() || !audio::ensureOpen()) return;
     QFile f(file_);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = f.readAll();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
-    if (!rw) return;
-    chunk_ = Mix_LoadWAV_RW(rw, 1);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxWordBytes) return;
+    chunk_ = audio::loadChunk(f.readAll());
     if (!chunk_) return;
-    if (Mix_PlayChannel(audio::kWordChannel, chunk_, 0) == -1) {
-      Mix_FreeChunk(chunk_);
+    if (!audio::playChunk(audio::kWordChannel, chunk_)) {
+      audio::freeChunk(chunk_);
       chunk_ = nullptr;
       return;
     }
@@ -124,21 +118,23 @@ class WordPlayer final : public MediaPlayer {
 
   void stop() override {
     if (g_wordOwner == this) {
-      if (audio::isOpen()) Mix_HaltChannel(audio::kWordChannel);
+      audio::haltChannel(audio::kWordChannel);
       g_wordOwner = nullptr;
     }
     if (chunk_) {
-      Mix_FreeChunk(chunk_);
+      audio::freeChunk(chunk_);
       chunk_ = nullptr;
     }
   }
 
   int playState() const override {
-    if (g_wordOwner != this || !audio::isOpen()) return kStopped;
-    return Mix_Playing(audio::kWordChannel) ? kPlaying : kStopped;
+    if (g_wordOwner != this) return kStopped;
+    return audio::channelBusy(audio::kWordChannel) ? kPlaying : kStopped;
   }
 
  private:
+  // A spoken word is a second or two; a bigger file is not one.
+  static constexpr qint64 kMaxWordBytes = 8 << 20;
   QString file_;
   Mix_Chunk* chunk_ = nullptr;
 };

@@ -2,8 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QtEndian>
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <QThread>
 
 #include "platform/Audio.h"
 
@@ -37,32 +36,46 @@ int wavDurationMs(const QByteArray& wav) {
   return int(dataLen * 1000 / byteRate);
 }
 
+QByteArray wavWithinFile(const QByteArray& wav) {
+  if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return wav;
+  const auto* p = reinterpret_cast<const uchar*>(wav.constData());
+  const qsizetype n = wav.size();
+  qsizetype pos = 12;
+  while (pos + 8 <= n) {
+    const quint32 len = qFromLittleEndian<quint32>(p + pos + 4);
+    const qsizetype body = pos + 8;
+    if (wav.mid(pos, 4) == "data") {
+      if (quint64(len) <= quint64(n - body)) return wav;
+      QByteArray fixed = wav;
+      qToLittleEndian<quint32>(quint32(n - body), fixed.data() + pos + 4);
+      qToLittleEndian<quint32>(quint32(n - 8), fixed.data() + 4);
+      return fixed;
+    }
+    if (quint64(len) > quint64(n - body)) break;
+    pos = body + qsizetype(len) + (len & 1);
+  }
+  return wav;
+}
+
 void sndPlaySound(const QByteArray& wav) {
   if (handler()) {
     handler()(wav);
     return;
   }
   if (wav.isEmpty() || !audio::ensureOpen()) return;
-  SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
-  if (!rw) return;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  Mix_Chunk* chunk = audio::loadChunk(wav);
   if (!chunk) return;
-  int freq = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&freq, &format, &channels);
-  const int bytesPerFrame = channels * int(SDL_AUDIO_BITSIZE(format) / 8);
-  const qint64 lengthMs =
-      (freq > 0 && bytesPerFrame > 0) ? qint64(chunk->alen) * 1000 / (qint64(freq) * bytesPerFrame) : 0;
-  if (Mix_PlayChannel(audio::kEffectChannel, chunk, 0) == -1) {
-    Mix_FreeChunk(chunk);
+  const qint64 lengthMs = audio::chunkMs(chunk);
+  if (!audio::playChunk(audio::kEffectChannel, chunk)) {
+    audio::freeChunk(chunk);
     return;
   }
   // Synchronous by contract: the window handles nothing while its sound plays.
   QElapsedTimer t;
   t.start();
-  while (Mix_Playing(audio::kEffectChannel) && t.elapsed() < lengthMs + kMarginMs) SDL_Delay(5);
-  Mix_HaltChannel(audio::kEffectChannel);
-  Mix_FreeChunk(chunk);
+  while (audio::channelBusy(audio::kEffectChannel) && t.elapsed() < lengthMs + kMarginMs) QThread::msleep(5);
+  audio::haltChannel(audio::kEffectChannel);
+  audio::freeChunk(chunk);
   audio::touch();
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// Background music: a MIDI tune rendered by FluidSynth straight into the
+// mixer's music stream. A tune is made ready off the interface thread (checked,
+// synthesiser built, only its own instruments loaded); after that the audio
+// thread renders it and nobody waits on anybody.
+#include <QByteArray>
+#include <cstdint>
+
+namespace synth {
+
+struct Tune;
+
+// Checks and prepares a tune for the given output rate; nullptr when the bytes
+// are not a sound tune or there is no synthesiser or soundfont. Any thread.
+Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat);
+// Any thread, but never while the audio thread may be rendering it.
+void destroy(Tune* tune);
+
+// Audio thread: fills `frames` frames of interleaved 16-bit samples.
+void render(Tune* tune, std::int16_t* out, int frames, int channels);
+// True once a tune that does not repeat has played to its end. Any thread.
+bool finished(const Tune* tune);
+
+}  // namespace synth
