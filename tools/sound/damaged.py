@@ -76,7 +76,7 @@ def main():
     # A WAV whose data chunk claims 200 MB while the file holds one second.
     samples = b"".join(struct.pack("<h", int(8000 * ((i // 50) % 2 * 2 - 1))) for i in range(22050))
     fmt = struct.pack("<HHIIHH", 1, 1, 22050, 44100, 2, 16)
-    body = b"WAVE" + chunk(b"fmt ", fmt) + b"data" + struct.pack("<I", 200_000_000) + samples
+    body = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", 200_000_000) + samples
     (SOUND / "te_lang.wav").write_bytes(b"RIFF" + struct.pack("<I", 0xFFFFFFF0) + body)
     print(f"{len(tunes)} tunes, 1 sound")
 
