@@ -63,6 +63,8 @@ Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat) {
   f->fluid_settings_setint(t->settings, "synth.midi-channels", kChannels);
   f->fluid_settings_setint(t->settings, "synth.polyphony", 64);
   f->fluid_settings_setnum(t->settings, "synth.gain", 1.0);
+  // The tunes send nothing to the chorus; its unit would only cost time.
+  f->fluid_settings_setint(t->settings, "synth.chorus.active", 0);
   // A new pass of the tune must not reset the channels that hold its instruments.
   f->fluid_settings_setint(t->settings, "player.reset-synth", 0);
   t->synth = f->new_fluid_synth(t->settings);
