@@ -319,16 +319,23 @@ void TestEx8Window::exactComparison() {
   QVERIFY(!f.shows("lblAntwoord") && !f.shows("lblAntwoord2") && !f.shows("imgControle"));
 }
 
+// The keys go to the yellow box as soon as a question shows, and Enter judges once.
 void TestEx8Window::enterJudgesOnlyWhileJuistShows() {
   Fixture f;
+  QApplication::setActiveWindow(f.w.get());
+  QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+  f.w->setFocus();  // as after a click elsewhere in the window
   f.starten(2);
-  f.antwoord()->setText(answer('A', 2));
-  f.antwoord()->setFocus();
-  QTest::keyClick(f.antwoord(), Qt::Key_Return);
+  QCOMPARE(QApplication::focusWidget(), f.antwoord());
+  QTest::keyClicks(QApplication::focusWidget(), answer('A', 2));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCOMPARE(f.text("lblScore"), QString("1"));
   QTest::keyClick(f.antwoord(), Qt::Key_Enter);
   QCOMPARE(f.text("lblMaxScore"), QString("1"));
   QCOMPARE(f.sound.played.size(), 1);
+  f.w->setFocus();
+  f.button("cmdVolgende");
+  QCOMPARE(QApplication::focusWidget(), f.antwoord());
 }
 
 void TestEx8Window::timeOutRevealsWithTheFullLimit_data() {

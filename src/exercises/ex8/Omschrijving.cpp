@@ -132,7 +132,9 @@ void OmschrijvingWindow::cmdStarten_Click() {
   LijstKiezen();
   TijdTonen();
   TijdHerstartenPerNiveau();
-  OpgaveLezen();
+  if (!OpgaveLezen()) return;
+  // The child can type at once: "Starten" took the pointer, not the keys.
+  antwoord_->txtAntwoord()->setFocus();
 }
 
 void OmschrijvingWindow::cmdVolgende_Click() {
