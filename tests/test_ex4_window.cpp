@@ -524,6 +524,13 @@ void TestEx4Window::verderUnderTheRunButtons() {
     f.button("cmdVolgende");
     f.volgende();
     QVERIFY(f.tijd()->isEnabled());
+    // Help, then the settings, then help again: the countdown was not running
+    // the second time, so "Verder" must not start it under the open panel.
+    f.click("imgHelp");
+    f.click("imgInstellen");
+    f.click("imgHelp");
+    f.click("cmdPauze");
+    QVERIFY(!f.tijd()->isEnabled());
   }
   {
     Fixture f("frmKwispelBol4A");

@@ -332,6 +332,12 @@ void ZinKeuzeWindow::KnoppenVerbergen() {
   if (niveau() == 1) toon(cmdControle, false);
 }
 
+void ZinKeuzeWindow::imgInstellen_Click() {
+  // The settings stop the countdown too: a later "Verder" has nothing to resume.
+  hulpPauze_ = false;
+  ExerciseWindow::imgInstellen_Click();
+}
+
 void ZinKeuzeWindow::cmdInstellen_Click() {
   ExerciseWindow::cmdInstellen_Click();
   txtActief_->setText("0");
