@@ -541,14 +541,20 @@ void TestEx6Window::doubleClickActsOnce() {
 void TestEx6Window::badData_data() {
   QTest::addColumn<QStringList>("lines");  // empty: no list at all
   QTest::addColumn<QString>("shows");
-  QStringList oneField, emptyLine;
+  QStringList oneField, emptyLine, noWord, blankWord;
   for (int k = 1; k <= 20; ++k) {
-    oneField << (k == 6 ? "woord" : "t|w" + QString::number(k));
-    emptyLine << (k == 6 ? "" : "t|w" + QString::number(k));
+    const QString good = "t|w" + QString::number(k);
+    oneField << (k == 6 ? "woord" : good);
+    emptyLine << (k == 6 ? "" : good);
+    // Nothing to flash, and an empty answer would count as right.
+    noWord << (k == 6 ? "t|" : good);
+    blankWord << (k == 6 ? "t| " : good);
   }
   QTest::newRow("missing list") << QStringList() << "woorden61A.txt";
   QTest::newRow("one field") << oneField << "6";
   QTest::newRow("empty line") << emptyLine << "6";
+  QTest::newRow("no word") << noWord << "6";
+  QTest::newRow("blank word") << blankWord << "6";
   QTest::newRow("short list") << QStringList{"t|kat", "t|vis"} << "6";
 }
 

@@ -649,7 +649,8 @@ void ExerciseWindow::LijstKiezen() {
 
 bool ExerciseWindow::OpgaveLezen() {
   maxAantalOefeningen = val(txtAantalOef->text());
-  const ListLine line = readListLine(lijstPad_, lijnNummer_, features_.fieldsPerLine);
+  ListLine line = readListLine(lijstPad_, lijnNummer_, features_.fieldsPerLine);
+  checkWords(line, features_.wordFields);
   if (!line.ok()) {
     badData(faultText(lijstPad_, lijnNummer_, line, features_.fieldsPerLine));
     return false;

@@ -46,6 +46,15 @@ ListLine readListLine(const QString& path, int lijn, int minFields) {
   return out;
 }
 
+void checkWords(ListLine& line, const std::vector<int>& wordFields) {
+  if (!line.ok()) return;
+  for (int i : wordFields)
+    if (line.velden.value(i).trimmed().isEmpty()) {
+      line.fault = ListLine::Fault::NoWord;
+      return;
+    }
+}
+
 QString faultText(const QString& path, int lijn, const ListLine& line, int minFields) {
   const QString file = QStringLiteral("\"%1\"").arg(path);
   switch (line.fault) {
@@ -70,6 +79,11 @@ QString faultText(const QString& path, int lijn, const ListLine& line, int minFi
           .arg(lijn)
           .arg(line.velden.size())
           .arg(minFields);
+    case ListLine::Fault::NoWord:
+      return QStringLiteral("In regel %2 van de woordenlijst %1 staat geen woord.\r\n"
+                            "Deze oefening kan nu niet verder.")
+          .arg(file)
+          .arg(lijn);
     case ListLine::Fault::TooLarge:
       return QStringLiteral("De woordenlijst %1 is te groot: regel %2 staat niet in de eerste "
                             "16 MB van het bestand.\r\n"

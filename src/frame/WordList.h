@@ -4,6 +4,7 @@
 // read up to the wanted line and closed again for every question.
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace frame {
 
@@ -24,7 +25,7 @@ int nextLine(int lijn, int lines);
 
 // One line of a list, split on every "|"; fields are kept exactly as written.
 struct ListLine {
-  enum class Fault { None, Missing, TooShort, Empty, TooFewFields, TooLarge };
+  enum class Fault { None, Missing, TooShort, Empty, TooFewFields, TooLarge, NoWord };
   Fault fault = Fault::None;
   QStringList velden;
   bool ok() const { return fault == Fault::None; }
@@ -33,6 +34,10 @@ struct ListLine {
 // Reads line `lijn` (1-based) of the list at `path`; a line needs `minFields`
 // fields (an empty line is a fault of its own).
 ListLine readListLine(const QString& path, int lijn, int minFields);
+
+// A line whose word field is empty or only blanks has no question to ask:
+// marks it NoWord. `wordFields` are the fields that must hold a word.
+void checkWords(ListLine& line, const std::vector<int>& wordFields);
 
 // The Dutch text that tells the child (and the parent) what is wrong.
 QString faultText(const QString& path, int lijn, const ListLine& line, int minFields);

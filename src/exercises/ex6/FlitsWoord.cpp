@@ -41,6 +41,7 @@ frame::Features features(int nummer, int tijd, bool laatste, const QString& goed
                          : QStringLiteral("frmKwispelBol6") + QChar(letter.unicode() + 1);
   f.lists = {6, nummer, true};
   f.fieldsPerLine = 2;
+  f.wordFields = {1};
   f.pictures = {std::move(img1)};
   f.places = kPlaatsen;
   f.soundGoed = goed;
