@@ -94,11 +94,8 @@ void TestEx4Data::lists() {
   }
   QCOMPARE(zinnen.size(), 20);
 
-  QString error;
-  const QSet<QString> unknown = tst::unknownDutchWords(dutch, &error);
-  QVERIFY2(error.isEmpty(), qPrintable(error));
-  const QStringList rejected(unknown.begin(), unknown.end());
-  QVERIFY2(rejected.isEmpty(), qPrintable("not in the dictionary: " + rejected.join(' ')));
+  const QString notDutch = tst::notDutch(dutch);
+  QVERIFY2(notDutch.isEmpty(), qPrintable(notDutch));
 }
 
 // Longer, less everyday words from 4A to 4C.

@@ -97,11 +97,8 @@ void TestEx6Data::lists() {
   }
   QCOMPARE(QSet<QString>(words.begin(), words.end()).size(), 20);
 
-  QString error;
-  const QSet<QString> unknown = tst::unknownDutchWords(words, &error);
-  QVERIFY2(error.isEmpty(), qPrintable(error));
-  const QStringList rejected(unknown.begin(), unknown.end());
-  QVERIFY2(rejected.isEmpty(), qPrintable("not in the dictionary: " + rejected.join(' ')));
+  const QString notDutch = tst::notDutch(words);
+  QVERIFY2(notDutch.isEmpty(), qPrintable(notDutch));
 }
 
 // Longer words at the hard level, and longer in each window of the chain.

@@ -115,10 +115,8 @@ void TestEx7Data::wordsAreDutch() {
     for (const QString& line : tst::readList(l)) woorden << line.section('|', 11, 11);
   QCOMPARE(woorden.size(), 80);
   QCOMPARE(QSet<QString>(woorden.begin(), woorden.end()).size(), 80);
-  QString error;
-  const QSet<QString> onbekend = tst::unknownDutchWords(woorden, &error);
-  QVERIFY2(error.isEmpty(), qPrintable(error));
-  QVERIFY2(onbekend.isEmpty(), qPrintable(QStringList(onbekend.begin(), onbekend.end()).join(' ')));
+  const QString notDutch = tst::notDutch(woorden);
+  QVERIFY2(notDutch.isEmpty(), qPrintable(notDutch));
 }
 
 QTEST_MAIN(TestEx7Data)

@@ -132,11 +132,8 @@ void TestEx8Data::lists() {
   }
   QCOMPARE(QSet<QString>(answers.begin(), answers.end()).size(), 10);
 
-  QString error;
-  const QSet<QString> unknown = tst::unknownDutchWords(answers + words, &error);
-  QVERIFY2(error.isEmpty(), qPrintable(error));
-  const QStringList rejected(unknown.begin(), unknown.end());
-  QVERIFY2(rejected.isEmpty(), qPrintable("not in the dictionary: " + rejected.join(' ')));
+  const QString notDutch = tst::notDutch(answers + words);
+  QVERIFY2(notDutch.isEmpty(), qPrintable(notDutch));
 }
 
 void TestEx8Data::hardAnswersAreLonger() {

@@ -49,6 +49,16 @@ QSet<QString> unknownDutchWords(const QStringList& words, QString* error) {
   return QSet<QString>(out.begin(), out.end());
 }
 
+QString notDutch(const QStringList& words) {
+  QString error;
+  const QSet<QString> unknown = unknownDutchWords(words, &error);
+  if (!error.isEmpty()) return error;
+  if (unknown.isEmpty()) return {};
+  QStringList rejected(unknown.begin(), unknown.end());
+  rejected.sort();
+  return "not in the dictionary: " + rejected.join(' ');
+}
+
 int textWidth(const QString& text, const QFont& font) {
   return QFontMetrics(font).horizontalAdvance(text);
 }

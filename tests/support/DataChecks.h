@@ -18,6 +18,10 @@ QStringList readList(const QString& file, int lines = 20);
 // hunspell itself *error says why and the result is empty.
 QSet<QString> unknownDutchWords(const QStringList& words, QString* error);
 
+// Empty when the dictionary knows every word; else what went wrong: hunspell's
+// own failure, or "not in the dictionary: " and the words it does not know.
+QString notDutch(const QStringList& words);
+
 // Width in pixels of one line of text in the font (at the program's 96 dpi).
 int textWidth(const QString& text, const QFont& font);
 
