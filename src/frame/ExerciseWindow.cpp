@@ -862,6 +862,13 @@ QLabel* ExerciseWindow::makeInstruction(const QString& name, const QString& text
   return l;
 }
 
+QLabel* ExerciseWindow::makeInstruction(const QString& name, const QString& text, int left, int top,
+                                        int width, int height) {
+  QLabel* l = makeInstruction(name, text, left, top);
+  tw::place(l, left, top, width, height);
+  return l;
+}
+
 ImageBox* ExerciseWindow::makeImage(const QString& name, int left, int top, int width, int height,
                                     bool stretch) {
   auto* img = new ImageBox(this, name);

@@ -225,6 +225,9 @@ class ExerciseWindow : public QWidget {
   QLabel* makeLabel(const QString& name, const QString& text, int left, int top, int width,
                     int height);  // width/height 0: fit the text
   QLabel* makeInstruction(const QString& name, const QString& text, int left, int top);
+  // The same in a box of its own size (twips), where a window sets one.
+  QLabel* makeInstruction(const QString& name, const QString& text, int left, int top, int width,
+                          int height);
   ImageBox* makeImage(const QString& name, int left, int top, int width, int height,
                       bool stretch);
   QLineEdit* makeHiddenText(const QString& name, const QString& text);

@@ -71,17 +71,10 @@ QStringList windowNames() { return frame::variantNames(varianten()); }
 
 FlitsWoordWindow::FlitsWoordWindow(const Variant& v, ShellServices& shell)
     : ExerciseWindow(v.features, shell), variant_(v) {
-  auto plaats = [](QWidget* w, int left, int top, int width, int height) {
-    tw::place(w, left, top, width, height);
-  };
-  plaats(makeInstruction("Label2", "We zoeken achtereenvolgens 20 willekeurige woorden.", 360, 120),
-         360, 120, 11895, 495);
-  plaats(makeInstruction("Label1",
-                         "Je ziet EVEN een woord . Tik dit woord (met kleine letters) in het GELE vakje.",
-                         360, 600),
-         360, 600, 11655, 495);
-  plaats(makeInstruction("Label3", "Klik daarna op de knop 'Juist ?'.", 360, 1080), 360, 1080, 5055,
-         495);
+  makeInstruction("Label2", "We zoeken achtereenvolgens 20 willekeurige woorden.", 360, 120, 11895, 495);
+  makeInstruction("Label1", "Je ziet EVEN een woord . Tik dit woord (met kleine letters) in het GELE vakje.",
+                  360, 600, 11655, 495);
+  makeInstruction("Label3", "Klik daarna op de knop 'Juist ?'.", 360, 1080, 5055, 495);
 
   // The lids close over the pupils.
   ogen_ = new Ogen(this, Ogen::Stapeling::OogledenVoor);

@@ -70,14 +70,10 @@ QStringList windowNames() { return frame::variantNames(varianten()); }
 
 OmschrijvingWindow::OmschrijvingWindow(const Variant& v, ShellServices& shell)
     : ExerciseWindow(v.features, shell), variant_(v) {
-  auto instructie = [this](const char* naam, const QString& tekst, int top, int width) {
-    QLabel* l = makeInstruction(naam, tekst, 360, top);
-    tw::place(l, 360, top, width, 495);
-  };
-  instructie("Label2", "We zoeken achtereenvolgens 10 willekeurige woorden.", 120, 11895);
-  instructie("Label1", "Lees de omschrijving. Tik het woord (met kleine letters) in het GELE vakje.",
-             600, 11895);
-  instructie("Label3", "Klik daarna op de knop 'Juist ?'.", 1080, 5055);
+  makeInstruction("Label2", "We zoeken achtereenvolgens 10 willekeurige woorden.", 360, 120, 11895, 495);
+  makeInstruction("Label1", "Lees de omschrijving. Tik het woord (met kleine letters) in het GELE vakje.",
+                  360, 600, 11895, 495);
+  makeInstruction("Label3", "Klik daarna op de knop 'Juist ?'.", 360, 1080, 5055, 495);
 
   lblVraag_ = styled(makeLabel("lblVraag", "", 360, 1560, 6735, 855), 15.75, "#C00000");
   lblVraag_->setWordWrap(true);
