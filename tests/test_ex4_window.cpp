@@ -595,19 +595,13 @@ void TestEx4Window::chain() {
     f.kiesNiveau(2);
     f.starten(2);
     f.kies(true);
-    QPointer<QWidget> w = f.w.get();
-    f.click("imgVerder");
+    QVERIFY(f.verder());
     QCOMPARE(f.shell.slotTexts[step.slot], QString("3"));  // 1 right, hard, countdown on
     QCOMPARE(f.shell.shownWindows.last(), QString(step.next));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!w);
-    f.w.release();
   }
   f.open("frmKwispelBol4B");
-  f.click("imgVerder");
+  f.verder();
   QCOMPARE(f.shell.slotTexts["txt11"], QString("-"));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  f.w.release();
 }
 
 namespace {

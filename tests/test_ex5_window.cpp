@@ -541,11 +541,8 @@ void TestEx5Window::closingCancelsADrag() {
   QCOMPARE(f.boxes3(), QString("||"));
   // Leaving through "Verder" in the middle of a drag is not possible; after one it hands over.
   f.sleep(2, 1);
-  QPointer<QWidget> w = f.w.get();
-  f.click("imgVerder");
+  f.verder();
   QCOMPARE(f.shell.slotTexts["txt13"], QString("-"));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  if (!w) f.w.release();
 }
 
 void TestEx5Window::pictureAndPeek_data() {

@@ -611,12 +611,9 @@ void TestEx6Window::chain() {
     f.open(step.name);
     f.starten(2);
     f.juist(woord(int(&step - chain) + 1, 1, 2));
-    QPointer<QWidget> w = f.w.get();
-    f.click("imgVerder");
+    f.verder();
     QCOMPARE(f.shell.slotTexts[step.slot], QString("2"));  // 1 right, countdown on
     QCOMPARE(f.shell.shownWindows.last(), QString(step.next));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!w) f.w.release();
   }
 }
 

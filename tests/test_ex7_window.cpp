@@ -538,20 +538,14 @@ void TestEx7Window::chain() {
     f.starten(2);
     f.bouwJuist();
     f.button("cmdControle");
-    QPointer<QWidget> w = f.w.get();
-    f.click("imgVerder");
+    f.verder();
     QCOMPARE(f.shell.slotTexts[step.slot], QString("2"));  // 1 right, countdown on
     QCOMPARE(f.shell.shownWindows.last(), QString(step.next));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!w) f.w.release();
   }
   // Leaving with nothing asked: "-".
   f.open("frmKwispelBol7C");
-  QPointer<QWidget> w = f.w.get();
-  f.click("imgVerder");
+  f.verder();
   QCOMPARE(f.shell.slotTexts["txt22"], QString("-"));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  if (!w) f.w.release();
 }
 
 void TestEx7Window::badData_data() {

@@ -2,7 +2,9 @@
 // Fixtures the window tests share: a folder of test lists, an exercise window
 // under fakes, and the whole program as it ships.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -63,6 +65,9 @@ struct WindowFixture {
   void button(const QString& name) const { c<QPushButton>(name)->click(); }
   bool shows(const QString& name) const { return c(name)->isVisible(); }
   QString text(const QString& name) const { return c<QLabel>(name)->text(); }
+  // Clicks "next" and runs the window's deferred delete; true when the window
+  // is gone, and the fixture no longer holds it.
+  bool verder();
 };
 
 template <typename Lists>
@@ -70,6 +75,16 @@ void WindowFixture<Lists>::open(const QString& name) {
   w.reset(exercises::create(name, shell));
   if (!w) qFatal("no window %s", qPrintable(name));
   w->show();
+}
+
+template <typename Lists>
+bool WindowFixture<Lists>::verder() {
+  QPointer<QWidget> window = w.get();
+  click("imgVerder");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (window) return false;
+  (void)w.release();
+  return true;
 }
 
 // The whole program under fakes, run from a folder (the one it ships in unless
