@@ -12,6 +12,8 @@
 #include "platform/MediaPlayer.h"
 #include "platform/Midi.h"
 #include "platform/Sound.h"
+#include "platform/SoundFont.h"
+#include "platform/Synth.h"
 #include "shell/Muziek.h"
 
 using platform::MediaPlayer;
@@ -156,6 +158,58 @@ class TestAudio : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(speler->playState(), MediaPlayer::kPlaying, 10000);
     speler->stop();
     QCOMPARE(speler->playState(), MediaPlayer::kStopped);
+  }
+
+  // The synthesiser gets a soundfont cut down to the tune's instruments: every
+  // shipped tune must sound exactly as with the whole font.
+  void cutSoundfontSoundsTheSame_data() {
+    QTest::addColumn<QString>("tune");
+    for (int k = 1; k <= 7; ++k) QTest::newRow(qPrintable(muziek::deuntje(k))) << muziek::deuntje(k);
+    QTest::newRow("fixture") << QString();
+  }
+  void cutSoundfontSoundsTheSame() {
+    QFETCH(QString, tune);
+    const QByteArray bytes =
+        readAll(tune.isEmpty() ? fixture("midi/goed.mid") : QStringLiteral(KB_SOURCE_DATA "/Geluid/") + tune);
+    synth::Tune* cut = synth::prepare(bytes, 44100, false);
+    synth::Tune* whole = synth::prepare(bytes, 44100, false, true);
+    if (!cut || !whole) {
+      synth::destroy(cut);
+      synth::destroy(whole);
+      QSKIP("no synthesiser or soundfont");
+    }
+    std::vector<std::int16_t> a(2048 * 2), b(2048 * 2);
+    bool sound = false;
+    for (int i = 0; i < 44100 * 25 / 2048; ++i) {
+      synth::render(cut, a.data(), 2048, 2);
+      synth::render(whole, b.data(), 2048, 2);
+      if (a != b) {
+        synth::destroy(cut);
+        synth::destroy(whole);
+        QFAIL(qPrintable(QStringLiteral("differs in buffer %1").arg(i)));
+      }
+      sound = sound || std::any_of(a.begin(), a.end(), [](std::int16_t v) { return v != 0; });
+    }
+    synth::destroy(cut);
+    synth::destroy(whole);
+    QVERIFY(sound);
+  }
+
+  void cutSoundfontHoldsOnlyTheTunesInstruments() {
+    const QString font = audio::soundFontPath();
+    if (font.isEmpty()) QSKIP("no soundfont");
+    const auto flute = soundfont::subset(font, {{0, 73}});
+    QVERIFY(flute);
+    const auto all = soundfont::subset(font, [] {
+      std::vector<midi::Preset> p;
+      for (int k = 0; k < 128; ++k) p.push_back({0, k});
+      return p;
+    }());
+    QVERIFY(all);
+    QVERIFY(flute->pdta.size() * 4 < all->pdta.size());
+    QCOMPARE(flute->prefix, all->prefix);  // the samples stay where they are
+    QVERIFY(!soundfont::subset(font, {{5, 99}}));
+    QVERIFY(!soundfont::subset(fixture("midi/goed.mid"), {{0, 0}}));
   }
 
   void wavWithinFile() {

@@ -19,7 +19,8 @@ namespace audio::lib {
   X(new_fluid_synth) X(delete_fluid_synth) X(fluid_synth_sfload) X(fluid_synth_program_select)   \
   X(fluid_synth_unset_program) X(fluid_synth_write_s16) X(new_fluid_player) X(delete_fluid_player) \
   X(fluid_player_add_mem) X(fluid_player_play) X(fluid_player_stop) X(fluid_player_get_status)    \
-  X(fluid_set_log_function)
+  X(fluid_set_log_function) X(new_fluid_defsfloader) X(fluid_sfloader_set_callbacks)                \
+  X(fluid_synth_add_sfloader)
 
 struct Mixer {
 #define KB_POINTER(f) decltype(&::f) f = nullptr;

@@ -2,13 +2,18 @@
 
 #include <QFile>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/Audio.h"
 #include "platform/AudioLib.h"
 #include "platform/Midi.h"
+#include "platform/SoundFont.h"
 
 namespace synth {
 
@@ -18,6 +23,7 @@ struct Tune {
   fluid_synth_t* synth = nullptr;
   fluid_player_t* player = nullptr;
   QByteArray bytes;  // the player reads the tune again on every pass
+  std::string fontName;  // of the cut-down soundfont, while the synthesiser may read it
   bool repeat = false;
   int rate = 44100;
   std::atomic<bool> done{false};
@@ -30,12 +36,68 @@ namespace {
 // The synthesiser's messages would go to stderr; a damaged file must not fill it.
 void quiet(int, const char*, void*) {}
 
+// The cut-down soundfonts, by the name the synthesiser is given. It opens them
+// again whenever it loads samples.
+std::mutex g_fontsLock;
+std::map<std::string, std::shared_ptr<const soundfont::Subset>> g_fonts;
+unsigned g_fontCount = 0;
+
+struct FontHandle {
+  std::shared_ptr<const soundfont::Subset> font;
+  QFile file;
+  qint64 pos = 0;
+};
+
+void* fontOpen(const char* name) {
+  std::shared_ptr<const soundfont::Subset> font;
+  {
+    std::lock_guard<std::mutex> lock(g_fontsLock);
+    const auto it = g_fonts.find(name ? name : "");
+    if (it == g_fonts.end()) return nullptr;
+    font = it->second;
+  }
+  auto* h = new FontHandle;
+  h->font = font;
+  h->file.setFileName(font->path);
+  if (!h->file.open(QIODevice::ReadOnly)) {
+    delete h;
+    return nullptr;
+  }
+  return h;
+}
+int fontRead(void* buf, fluid_long_long_t count, void* handle) {
+  auto* h = static_cast<FontHandle*>(handle);
+  if (!soundfont::read(*h->font, h->file, h->pos, static_cast<char*>(buf), count)) return FLUID_FAILED;
+  h->pos += count;
+  return FLUID_OK;
+}
+int fontSeek(void* handle, fluid_long_long_t offset, int origin) {
+  auto* h = static_cast<FontHandle*>(handle);
+  const qint64 base = origin == SEEK_CUR ? h->pos : origin == SEEK_END ? h->font->size() : 0;
+  if (base + offset < 0 || base + offset > h->font->size()) return FLUID_FAILED;
+  h->pos = base + offset;
+  return FLUID_OK;
+}
+fluid_long_long_t fontTell(void* handle) { return static_cast<FontHandle*>(handle)->pos; }
+int fontClose(void* handle) {
+  delete static_cast<FontHandle*>(handle);
+  return FLUID_OK;
+}
+
+// The tune's instruments and those the synthesiser falls back on when a bank
+// lacks one.
+std::vector<midi::Preset> wanted(const std::vector<midi::Preset>& presets) {
+  std::vector<midi::Preset> all = presets;
+  for (const midi::Preset& p : presets) all.push_back(p.bank == 128 ? midi::Preset{128, 0} : midi::Preset{0, p.program});
+  return all;
+}
+
 constexpr int kChannels = 32;  // 16 for the tune, 16 that hold its instruments loaded
 constexpr int kPinFirst = 16;
 
 }  // namespace
 
-Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat) {
+Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat, bool wholeFont) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(smf.constData());
   const midi::Check check = midi::check(bytes, std::size_t(smf.size()));
   if (!check.ok) return nullptr;
@@ -68,7 +130,24 @@ Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat) {
   // A new pass of the tune must not reset the channels that hold its instruments.
   f->fluid_settings_setint(t->settings, "player.reset-synth", 0);
   t->synth = f->new_fluid_synth(t->settings);
-  const int font_id = t->synth ? f->fluid_synth_sfload(t->synth, QFile::encodeName(font).constData(), 1) : -1;
+  if (!t->synth) {
+    destroy(t);
+    return nullptr;
+  }
+  std::shared_ptr<const soundfont::Subset> cut;
+  if (!wholeFont) cut = soundfont::subset(font, wanted(check.presets));
+  int font_id = -1;
+  if (cut) {
+    if (fluid_sfloader_t* loader = f->new_fluid_defsfloader(t->settings)) {
+      f->fluid_sfloader_set_callbacks(loader, fontOpen, fontRead, fontSeek, fontTell, fontClose);
+      f->fluid_synth_add_sfloader(t->synth, loader);  // the synthesiser owns it now
+      std::lock_guard<std::mutex> lock(g_fontsLock);
+      t->fontName = "kwispelbol-font-" + std::to_string(++g_fontCount);
+      g_fonts[t->fontName] = cut;
+    }
+  }
+  if (!t->fontName.empty()) font_id = f->fluid_synth_sfload(t->synth, t->fontName.c_str(), 1);
+  if (font_id < 0) font_id = f->fluid_synth_sfload(t->synth, QFile::encodeName(font).constData(), 1);
   if (font_id < 0) {
     destroy(t);
     return nullptr;
@@ -99,6 +178,10 @@ void destroy(Tune* t) {
   }
   if (t->synth) t->api->delete_fluid_synth(t->synth);
   if (t->settings) t->api->delete_fluid_settings(t->settings);
+  if (!t->fontName.empty()) {
+    std::lock_guard<std::mutex> lock(g_fontsLock);
+    g_fonts.erase(t->fontName);
+  }
   delete t;
 }
 

@@ -11,8 +11,10 @@ namespace synth {
 struct Tune;
 
 // Checks and prepares a tune for the given output rate; nullptr when the bytes
-// are not a sound tune or there is no synthesiser or soundfont. Any thread.
-Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat);
+// are not a sound tune or there is no synthesiser or soundfont. The synthesiser
+// sees only the instruments of the tune, unless `wholeFont` asks for all of
+// them (which must sound the same). Any thread.
+Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat, bool wholeFont = false);
 // Any thread, but never while the audio thread may be rendering it.
 void destroy(Tune* tune);
 
