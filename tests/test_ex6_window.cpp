@@ -93,6 +93,7 @@ class TestEx6Window : public QObject {
   void exactComparison_data();
   void exactComparison();
   void typingBeforeStartenAndEnter();
+  void clicksAndTabKeepTheKeysInTheBox();
   void timeOutCountsOnceWithoutSound();
   void runEnds_data();
   void runEnds();
@@ -385,6 +386,29 @@ void TestEx6Window::typingBeforeStartenAndEnter() {
   QTest::keyClicks(QApplication::focusWidget(), woord(1, 1, 9));
   QTest::keyClick(f.antwoord(), Qt::Key_Enter);
   QCOMPARE(f.text("lblScore"), QString("2"));
+}
+
+// A click on an icon, the picture or "Juist ?", or a Tab, must not take the
+// keys from the answer box: the child types on after a second look.
+void TestEx6Window::clicksAndTabKeepTheKeysInTheBox() {
+  Fixture f;
+  QApplication::setActiveWindow(f.w.get());
+  QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+  f.starten(4);
+  const auto typ = [](const char* keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+  typ("a");
+  f.click("imgSpieken");
+  QVERIFY(f.shows("lblVraag"));
+  typ("b");
+  f.click("imgMuziek");
+  typ("c");
+  f.click("img1");
+  typ("d");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  typ("e");
+  QCOMPARE(f.antwoord()->text(), QString("abcde"));
+  f.click("cmdControle");
+  QCOMPARE(QApplication::focusWidget(), f.antwoord());
 }
 
 void TestEx6Window::timeOutCountsOnceWithoutSound() {

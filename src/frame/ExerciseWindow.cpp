@@ -177,7 +177,9 @@ ExerciseWindow::ExerciseWindow(const Features& features, ShellServices& shellSer
   setWindowTitle(captionFor(features_));
   setWindowState(Qt::WindowMaximized);
   resize(1024, 768);
-  setFocusPolicy(Qt::StrongFocus);
+  // The window takes the keys only when nothing else has them: a click on a
+  // label, picture or icon, or a Tab, leaves them in the answer box.
+  setFocusPolicy(Qt::NoFocus);
   background_ = Picture::load(QStringLiteral(":/verloop.gif")).toImage();
   buildControls();
 }
