@@ -336,6 +336,10 @@ void TestEx8Window::enterJudgesOnlyWhileJuistShows() {
   f.w->setFocus();
   f.button("cmdVolgende");
   QCOMPARE(QApplication::focusWidget(), f.antwoord());
+  // Clicks on the icons, the labels or the picture leave the keys in the box.
+  for (const char* n : {"imgMuziek", "imgHelp", "cmdPauze", "lblVraag", "img1", "Picture1"})
+    f.click(n);
+  QCOMPARE(QApplication::focusWidget(), f.antwoord());
 }
 
 void TestEx8Window::timeOutRevealsWithTheFullLimit_data() {
