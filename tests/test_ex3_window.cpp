@@ -350,6 +350,17 @@ void TestEx3Window::badListGoesBackToStarten() {
   QVERIFY(f.shows("cmdStarten"));
   QVERIFY(!f.shows("cmdControle"));
   QCOMPARE(f.text("lblMaxScore"), QString("0"));
+
+  // A line without its word: an empty box must not be judged right.
+  QFile list(f.lists.path() + "/Data/woorden31A.txt");
+  QVERIFY(list.open(QIODevice::WriteOnly));
+  for (int k = 1; k <= 20; ++k) list.write("-|\r\n");
+  list.close();
+  f.starten(4);
+  QCOMPARE(f.boxes.count(), 2);
+  QVERIFY(f.boxes.last().text.contains("regel 4"));
+  QVERIFY(f.shows("cmdStarten"));
+  QCOMPARE(f.text("lblMaxScore"), QString("0"));
 }
 
 void TestEx3Window::eyesAreInitialisedAndBlink() {

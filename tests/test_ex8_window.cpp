@@ -429,6 +429,9 @@ void TestEx8Window::badData_data() {
                                << "regel 2";
   QTest::newRow("short list") << QStringList{"a|b|c|d|e", "kat|een dier|k . .|k . t|k a ."} << 2
                               << 1 << "regel 3";
+  // An empty answer would count an empty box as right.
+  QTest::newRow("no answer") << QStringList{"a|b|c|d|e", " |een dier|k . .|k . t|k a ."} << 2 << 0
+                             << "regel 2";
 }
 
 // A bad list gives the box once the bad line is asked, and "Starten" again.

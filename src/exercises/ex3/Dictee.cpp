@@ -38,6 +38,7 @@ frame::Features features(const QString& naam, int lijst, int tijd, frame::Peek p
   f.nextWindow = volgende;
   f.lists = {3, lijst, true};
   f.fieldsPerLine = 2;
+  f.wordFields = {1};
   f.pictures = {std::move(img1)};
   f.places = kPlaatsen;
   f.soundGoed = "goed.wav";

@@ -41,6 +41,7 @@ frame::Features features() {
   f.nextWindow = "frmMenu";
   f.lists = {8, 1, true};
   f.fieldsPerLine = 5;
+  f.wordFields = {0};
   f.listLines = 10;
   f.startScale = 7;
   f.pictures = {{"img1", "kind4.wmf", 4920, 1080, 6975, 7095}};
