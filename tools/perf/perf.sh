@@ -22,12 +22,14 @@ cmake --build "$perfbuild" > /dev/null
 runs=${PERF_RUNS:-5}
 idle=${PERF_IDLE_S:-30}
 
-disp=:$((90 + RANDOM % 100))
-Xvfb "$disp" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
 scratch=$(mktemp -d)
+# Xvfb picks a free display itself and writes its number, so several runs on
+# one machine do not collide.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$scratch/display" > /dev/null 2>&1 &
+xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
-export DISPLAY=$disp
+for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$scratch/display")
 # The mixer runs on SDL's dummy device, so the music is really synthesised.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 sleep 1
