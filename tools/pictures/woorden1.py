@@ -38,7 +38,7 @@ LIJSTEN = {
         ("v|o|s", "\U0001F98A"), ("s|o|k", "\U0001F9E6"), ("j|a|s", "\U0001F9E5"),
         ("p|e|t", "\U0001F9E2"), ("k|a|t", "\U0001F408"), ("t|a|s", "\U0001F45C"),
         ("p|a|n", "\U0001F373"), ("r|a|t", "\U0001F400"), ("b|o|t", "\U0001F9B4"),
-        ("p|i|l", "\U0001F48A"), ("r|o|k", "\U0001F457"),
+        ("p|i|l", "\U0001F48A"), ("r|o|k", "rok"),
     ],
     "11B": [
         ("h|ui|s", "\U0001F3E0"), ("b|oo|m", "\U0001F333"), ("m|aa|n", "\U0001F319"),
@@ -182,9 +182,27 @@ def lines(lijst):
     return out
 
 
+def _skirt():
+    """A pleated skirt: the dress emoji would make a child type "jurk"."""
+    sk = art.Sketch(168, 168)
+    red, dark = (230, 70, 110), (170, 40, 80)
+    sk.poly([(52, 40), (116, 40), (150, 138), (18, 138)], red, width=3)
+    for x0, x1 in ((68, 50), (84, 84), (100, 118)):
+        sk.line([(x0, 52), (x1, 136)], fill=dark, width=2.5)
+    sk.rect((48, 26, 120, 44), (250, 200, 60), width=3, radius=4)
+    for x, y in ((40, 118), (66, 96), (102, 96), (128, 118), (84, 122)):
+        sk.ellipse((x - 5, y - 5, x + 5, y + 5), (255, 235, 240), width=0)
+    return sk.image()
+
+
+# Words whose emoji shows something else: drawn here instead.
+DRAWN = {"rok": _skirt}
+
+
 def question_picture(word, em):
     c = beeld.card(PICTURE, PICTURE)
-    paste(c, emoji(em, fit=(168, 168)), centre=(PICTURE / 2, PICTURE / 2))
+    im = DRAWN[em]() if em in DRAWN else emoji(em, fit=(168, 168))
+    paste(c, im, centre=(PICTURE / 2, PICTURE / 2))
     return c
 
 
