@@ -411,12 +411,12 @@ def circus2(g):
     for ex, rx in ((-130, 120), (110, 110)):
         g.ellipse(hx + ex, hy, rx, 150, fill=grey, outline=OUT, width=OW)
         g.ellipse(hx + ex, hy + 5, rx * 0.65, 105, fill=inner)
-    trunk = smooth([(hx - 20, hy + 60), (hx - 30, hy + 190), (hx - 150, hy + 210), (hx - 230, hy + 110), (hx - 250, hy - 10)], closed=False)
+    trunk = smooth([(hx - 20, hy + 60), (hx - 30, hy + 190), (hx - 130, hy + 210), (hx - 195, hy + 110), (hx - 205, hy - 10)], closed=False)
     thick(g, trunk, grey, 70)
     for i in range(4, len(trunk) - 3, 5):
         x, y = trunk[i]
         g.line(x - 18, y - 10, x + 18, y + 10, shade(grey, 0.7), 5)
-    g.ellipse(hx - 250, hy - 25, 32, 14, fill=shade(grey, 0.8), outline=OUT, width=OW * 0.8)
+    g.ellipse(hx - 205, hy - 25, 32, 14, fill=shade(grey, 0.8), outline=OUT, width=OW * 0.8)
     g.ellipse(hx, hy, 145, 135, fill=grey, outline=OUT, width=OW)
     g.ellipse(hx + 75, hy + 70, 20, 40, fill="#ffffff", outline=OUT, width=OW * 0.6)
     for ex in (-55, 45):
@@ -428,11 +428,11 @@ def circus2(g):
     # little party hat and a ball on the trunk
     g.polygon([(hx - 60, hy - 120), (hx - 10, hy - 300), (hx + 60, hy - 120)], fill="#ff4f8b", outline=OUT, width=OW)
     g.ellipse(hx - 10, hy - 305, 28, fill="#ffd23f", outline=OUT, width=OW)
-    bx, by = hx - 250, hy - 130
-    g.ellipse(bx, by, 90, fill="#ffd23f", outline=OUT, width=OW)
-    g.pie(bx, by, 90, 90, 90, 150, fill="#2e9df7", outline=OUT, width=OW * 0.7)
-    g.pie(bx, by, 90, 90, 210, 270, fill="#e8322e", outline=OUT, width=OW * 0.7)
-    g.pie(bx, by, 90, 90, 330, 390, fill="#4cbb47", outline=OUT, width=OW * 0.7)
+    bx, by, br = hx - 205, hy - 115, 80
+    g.ellipse(bx, by, br, fill="#ffd23f", outline=OUT, width=OW)
+    g.pie(bx, by, br, br, 90, 150, fill="#2e9df7", outline=OUT, width=OW * 0.7)
+    g.pie(bx, by, br, br, 210, 270, fill="#e8322e", outline=OUT, width=OW * 0.7)
+    g.pie(bx, by, br, br, 330, 390, fill="#4cbb47", outline=OUT, width=OW * 0.7)
     g.ellipse(bx - 30, by - 40, 18, 10, fill="#ffffff")
 
 
