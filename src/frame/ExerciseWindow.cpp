@@ -590,7 +590,7 @@ void ExerciseWindow::showFullLimit() {
 void ExerciseWindow::imgHelp_Click() {
   // Remember whether an open question's countdown was running, so that
   // "Verder" resumes exactly that and nothing else.
-  helpPaused_ = helpPaused_ || (tmrTijd->isEnabled() && questionOpen());
+  helpPaused_ = helpPaused_ || (tmrTijd->isEnabled() && questionUnanswered());
   tmrTijd->setEnabled(false);
   if (val(txtStart->text()) == 1) showEnabled(cmdPauze, true);
   // The help must leave the run buttons ("Verder") and the toolbar in sight.
@@ -780,7 +780,7 @@ void ExerciseWindow::timeOutStep() {
 
 void ExerciseWindow::cmdPauze_Click() {
   showEnabled(cmdPauze, false);
-  if (helpPaused_ && questionOpen()) tmrTijd->setEnabled(true);
+  if (helpPaused_ && questionUnanswered()) tmrTijd->setEnabled(true);
   helpPaused_ = false;
 }
 

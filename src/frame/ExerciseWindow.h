@@ -220,6 +220,9 @@ class ExerciseWindow : public QWidget {
   void showFullLimit();               // secondenOver = the limit, shown with "seconden over"
   void play(const QByteArray& sound);
   bool questionOpen() const;          // "Juist ?" visible and enabled
+  // The question on screen still waits for its answer; by default while
+  // "Juist ?" shows. Help pauses and "Verder" resumes only such a question.
+  virtual bool questionUnanswered() const { return questionOpen(); }
 
   // Helpers to build an exercise's controls in the frame's style.
   QLabel* makeLabel(const QString& name, const QString& text, int left, int top, int width,

@@ -232,7 +232,6 @@ void ZinKeuzeWindow::cmdStarten_Click() {
   if (niveau() == 1) toon(cmdControle, true);
   toon(cmdStarten, false);
   txtStart->setText("1");
-  hulpPauze_ = false;
   LijstKiezen();
   TijdTonen();
   TijdHerstarten();
@@ -249,7 +248,6 @@ void ZinKeuzeWindow::cmdVolgende_Click() {
   lblAntwoord2_->hide();
   txtActief_->setText("1");
   zetTekst(lblKeuze_, QString());
-  hulpPauze_ = false;
   TijdTonen();
   TijdHerstarten();
   if (!OpgaveLezen()) return;
@@ -286,7 +284,6 @@ void ZinKeuzeWindow::reveal(bool) {
   lblAntwoord2_->show();
   zetTekst(lblAntwoord_, txtWoord_[0]->text());
   txtActief_->setText("0");
-  hulpPauze_ = false;
 }
 
 void ZinKeuzeWindow::timeOutStep() {
@@ -332,29 +329,14 @@ void ZinKeuzeWindow::KnoppenVerbergen() {
   if (niveau() == 1) toon(cmdControle, false);
 }
 
-void ZinKeuzeWindow::imgInstellen_Click() {
-  // The settings stop the countdown too: a later "Verder" has nothing to resume.
-  hulpPauze_ = false;
-  ExerciseWindow::imgInstellen_Click();
-}
-
 void ZinKeuzeWindow::cmdInstellen_Click() {
   ExerciseWindow::cmdInstellen_Click();
   txtActief_->setText("0");
 }
 
-void ZinKeuzeWindow::imgHelp_Click() {
-  // The frame resumes only a sentence that "Juist ?" judges; the hard level's
-  // open sentence is remembered here.
-  hulpPauze_ = hulpPauze_ || (tmrTijd->isEnabled() && niveau() == 2 && zinOpen());
-  ExerciseWindow::imgHelp_Click();
-}
-
-void ZinKeuzeWindow::cmdPauze_Click() {
-  const bool verder = hulpPauze_ && niveau() == 2 && zinOpen();
-  hulpPauze_ = false;
-  ExerciseWindow::cmdPauze_Click();
-  if (verder) tmrTijd->setEnabled(true);
+// At the hard level no "Juist ?" shows: the sentence is open until its first click.
+bool ZinKeuzeWindow::questionUnanswered() const {
+  return niveau() == 2 ? zinOpen() : ExerciseWindow::questionUnanswered();
 }
 
 // ---- Highlight ----------------------------------------------------------------------

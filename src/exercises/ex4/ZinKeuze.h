@@ -68,12 +68,10 @@ class ZinKeuzeWindow : public frame::ExerciseWindow {
   void Form_Load() override;
   void cmdStarten_Click() override;
   void cmdVolgende_Click() override;
-  void imgInstellen_Click() override;
   void cmdInstellen_Click() override;
-  void imgHelp_Click() override;
-  void cmdPauze_Click() override;
   void KnoppenVerbergen() override;
   void questionReady() override;
+  bool questionUnanswered() const override;
   void storeFields(const QStringList& velden) override;
   void OpgaveTonen() override;
   bool judge() override;
@@ -104,7 +102,6 @@ class ZinKeuzeWindow : public frame::ExerciseWindow {
   QLineEdit* txtActief_ = nullptr;
   int verschuiving_ = 1;
   int opgelicht_ = -1;
-  bool hulpPauze_ = false;  // help stopped the countdown of an open hard-level sentence
 };
 
 }  // namespace ex4
