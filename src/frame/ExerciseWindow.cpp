@@ -357,7 +357,6 @@ void ExerciseWindow::buildControls() {
     b->setStyleSheet(tw::flatButton(colour));
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
-    platform::ignoreDoubleClicks(b);  // the second click would reach the button shown next
     tw::place(b, features_.buttonSpot.x(), features_.buttonSpot.y(), 1935, 735);
     return b;
   };
