@@ -66,8 +66,9 @@ void TestEx4Data::lists() {
   QCOMPARE(knop->font().pixelSize(), knopFont.pixelSize());
   for (const QLabel* l : {vraag, gekozen, antwoord}) QCOMPARE(l->font().pixelSize(), zinFont.pixelSize());
   // The window's own captions fit their boxes.
-  for (const char* name : {"Label7", "Label6", "lblVraag2", "lblKeuze5", "lblAntwoord2"})
-    QVERIFY2(tst::fitsControl(label(name)->text(), label(name)->font(), label(name)), name);
+  const QStringList cut =
+      tst::captionsThatDoNotFit(w.get(), {"Label7", "Label6", "lblVraag2", "lblKeuze5", "lblAntwoord2"});
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(' ')));
   QStringList dutch;
   QSet<QString> zinnen;
   for (int i = 0; i < lines.size(); ++i) {

@@ -53,10 +53,9 @@ void TestEx6Data::initTestCase() {
 
 void TestEx6Data::windowTextsFit() {
   const QFont tekst = tw::font("Arial", 15.75, true);
-  for (const char* name : {"Label1", "Label2", "Label3", "lblAntwoord2"}) {
-    const auto* l = control<QLabel>(name);
-    QVERIFY2(l && tst::fitsControl(l->text(), tekst, l), name);
-  }
+  const QStringList cut =
+      tst::captionsThatDoNotFit(window_.get(), {"Label1", "Label2", "Label3", "lblAntwoord2"}, &tekst);
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(' ')));
 }
 
 void TestEx6Data::lists_data() {

@@ -64,10 +64,9 @@ void TestEx8Data::initTestCase() {
 
 void TestEx8Data::windowTextsFit() {
   const QFont vraag = tw::font("Arial", 15.75, true);
-  for (const char* name : {"Label1", "Label2", "Label3", "lblAntwoord2"}) {
-    const auto* l = control<QLabel>(name);
-    QVERIFY2(l && tst::fitsControl(l->text(), vraag, l), name);
-  }
+  const QStringList cut =
+      tst::captionsThatDoNotFit(window_.get(), {"Label1", "Label2", "Label3", "lblAntwoord2"}, &vraag);
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(' ')));
   // The hard level's limit, in the countdown and in the check box's caption.
   control<QRadioButton>("opt2")->click();
   const auto* tijd = control<QLabel>("lblTijd");

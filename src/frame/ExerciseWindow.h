@@ -210,10 +210,6 @@ class ExerciseWindow : public QWidget {
   void stopCountdown();
   bool runComplete() const { return aantalGevraagd_ == maxAantalOefeningen; }
   void endOfRun();                 // box "EINDE VAN DE OEFENING !", then Form_Load
-  // Stops every timer of the window and shuts out all further input and
-  // timer events; imgVerder_Click calls it first. A window that hands over
-  // by another way calls it before showing the next window.
-  void beginHandOver();
   QString endOfRunText() const;
   void badData(const QString& text);  // "Oeps ! Een foutje !", back to "Starten"
   void setTimeLimit(int seconds);     // exercise 8: by level; updates chkTijd's caption
@@ -284,6 +280,9 @@ class ExerciseWindow : public QWidget {
   VbTimer* tmrSpieken = nullptr;     // Picture and Pair windows
 
  private:
+  // Stops every timer of the window and shuts out all further input and
+  // timer events; imgVerder_Click calls it first.
+  void beginHandOver();
   void buildControls();
   void stackButtons();
   void layoutToolbar(bool five);

@@ -91,4 +91,14 @@ bool fitsControl(const QString& text, const QFont& font, const QWidget* control)
   return fitsTwips(text, font, tw::twips(control->width()), sideMarginPx(control));
 }
 
+QStringList captionsThatDoNotFit(const QWidget* window, const QStringList& names,
+                                 const QFont* font) {
+  QStringList bad;
+  for (const QString& name : names) {
+    const auto* l = window->findChild<const QLabel*>(name);
+    if (!l || !fitsControl(l->text(), font ? *font : l->font(), l)) bad << name;
+  }
+  return bad;
+}
+
 }  // namespace tst

@@ -37,4 +37,9 @@ int sideMarginPx(const QWidget* control);
 // fitsTwips for a text shown in that control, in the font the Parts give it.
 bool fitsControl(const QString& text, const QFont& font, const QWidget* control);
 
+// The window's labels (by name) that are missing or whose own caption does not
+// fit them in `font` (by default each label's own font).
+QStringList captionsThatDoNotFit(const QWidget* window, const QStringList& names,
+                                 const QFont* font = nullptr);
+
 }  // namespace tst
