@@ -1,10 +1,13 @@
 // The shipped pictures and exercise 1 word lists: every file the program names
 // exists, decodes at the size its place needs, animations cut into the frames
 // and delays they were drawn with, and the lists meet exercise 1's rules.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,7 +21,7 @@
 #include "platform/Picture.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
-#include "shell/Venster.h"
+#include "platform/Verloop.h"
 
 namespace {
 
@@ -131,6 +134,8 @@ class TestDataPictures : public QObject {
   void eyesTransparency();
   void icon();
   void gradientKeepsItsColours();
+  void compactPicturesDrawTheSame_data();
+  void compactPicturesDrawTheSame();
   void banknotes_data();
   void banknotes();
   void wordLists_data();
@@ -250,10 +255,75 @@ void TestDataPictures::icon() {
 // picture's own colours, not bands of a generic palette.
 void TestDataPictures::gradientKeepsItsColours() {
   const QImage file = QImage(resourcesDir() + "/verloop.gif").convertToFormat(QImage::Format_RGB32);
-  const QImage shown = shell::verloopBeeld().convertToFormat(QImage::Format_RGB32);
-  QCOMPARE(shown.size(), file.size());
-  for (int y = 0; y < file.height(); y += 29)
-    for (int x = 0; x < file.width(); x += 97) QCOMPARE(shown.pixel(x, y), file.pixel(x, y));
+  QCOMPARE(platform::verloopBeeld().format(), QImage::Format_Indexed8);
+  QCOMPARE(platform::verloopBeeld().convertToFormat(QImage::Format_RGB32), file);
+}
+
+void TestDataPictures::compactPicturesDrawTheSame_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QList<QSize>>("targets");
+  const QString b = dataDir() + "/Beeld/";
+  const QString r = resourcesDir() + "/";
+  const QSize natural;  // drawn at its own size
+  QTest::newRow("menu picture") << readAll(b + "denken.gif") << QList<QSize>{natural};
+  QTest::newRow("gradient") << readAll(r + "verloop.gif") << QList<QSize>{natural};
+  QTest::newRow("question picture, transparent")
+      << readAll(dataDir() + "/Plaatjes/olifant.gif")
+      << QList<QSize>{natural, QSize(120, 120), QSize(257, 233)};
+  QTest::newRow("right mark, stretched") << readAll(r + "goed.gif")
+                                         << QList<QSize>{natural, QSize(41, 41)};
+  QTest::newRow("lids, transparent, shrunk") << readAll(r + "oogleden2.gif")
+                                             << QList<QSize>{natural, QSize(48, 24)};
+  QTest::newRow("choice bar, narrower and higher")
+      << readAll(r + "keuze1a.gif") << QList<QSize>{natural, QSize(224, 52), QSize(225, 49)};
+  QTest::newRow("logo, a pixel off") << readAll(r + "logo.gif") << QList<QSize>{QSize(217, 145)};
+  QTest::newRow("witch, shrunk") << readAll(b + "heks.gif") << QList<QSize>{QSize(113, 105)};
+  const QList<Frame> frames = cutFrames(readAll(dataDir() + "/Beeld2/50euro.gif"));
+  QVERIFY(frames.size() > 2);
+  QTest::newRow("banknote frame") << frames[2].file << QList<QSize>{natural, QSize(249, 135)};
+}
+
+// Pictures are kept in 8 bits on their own colours; what reaches the screen
+// must be what the full-colour copy drew, on an opaque and a transparent ground.
+void TestDataPictures::compactPicturesDrawTheSame() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QList<QSize>, targets);
+  QBuffer buf(&bytes);
+  QImageReader reader(&buf);
+  const QImage full = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QVERIFY(!full.isNull());
+  const Picture pic = Picture::fromData(bytes);
+  QCOMPARE(pic.toImage().format(), QImage::Format_Indexed8);
+  QCOMPARE(pic.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), full);
+
+  for (QSize size : targets) {
+    if (!size.isValid()) size = full.size();
+    for (QImage::Format ground : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+      auto canvas = [&] {
+        QImage c(size + QSize(6, 6), ground);
+        c.fill(ground == QImage::Format_RGB32 ? QColor(0xE0, 0xE0, 0xE0) : QColor(Qt::transparent));
+        return c;
+      };
+      const QRect target(QPoint(3, 3), size);
+      QImage expected = canvas();
+      {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, size != full.size());
+        p.drawImage(target, full);
+      }
+      QImage shown = canvas();
+      {
+        QPainter p(&shown);
+        p.setRenderHint(QPainter::Antialiasing);
+        pic.draw(p, target);
+      }
+      QVERIFY2(shown == expected, qPrintable(QStringLiteral("%1x%2 on format %3")
+                                                 .arg(size.width())
+                                                 .arg(size.height())
+                                                 .arg(int(ground))));
+    }
+  }
 }
 
 void TestDataPictures::banknotes_data() {

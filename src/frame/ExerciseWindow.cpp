@@ -22,6 +22,7 @@
 #include "platform/Sound.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
+#include "platform/Verloop.h"
 #include "shell/ShellServices.h"
 
 namespace frame {
@@ -180,7 +181,7 @@ ExerciseWindow::ExerciseWindow(const Features& features, ShellServices& shellSer
   // The window takes the keys only when nothing else has them: a click on a
   // label, picture or icon, or a Tab, leaves them in the answer box.
   setFocusPolicy(Qt::NoFocus);
-  background_ = Picture::load(QStringLiteral(":/verloop.gif")).toImage();
+  background_ = platform::verloopBeeld();
   buildControls();
 }
 

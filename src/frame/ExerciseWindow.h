@@ -304,7 +304,7 @@ class ExerciseWindow : public QWidget {
   bool helpPaused_ = false;  // the help icon stopped a running countdown of an open question
   bool closing_ = false;     // our own close (hand-over), not the window manager's
   RunResult completed_;      // the last completed run, until the next run asks a question
-  QImage background_;  // the gradient stored with the window
+  QImage background_;  // the gradient, one copy shared by all windows
 };
 
 // Constructs an exercise window and runs its explicit load step.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <array>
 
 #include "platform/Paths.h"
 #include "platform/Wmf.h"
@@ -33,6 +34,59 @@ QImage decodeFirstImage(const QByteArray& bytes) {
   }
   return {};
 }
+
+// A GIF frame has at most 256 colours (and one more where the decoder filled the
+// canvas around a smaller frame): keep it as 8 bits on exactly the colours it
+// shows, a quarter of a full-colour copy. Null when the image does not fit
+// (more colours, or partial transparency that 8 bits cannot hold the same way).
+QImage onOwnColours(const QImage& decoded) {
+  QImage src = decoded;
+  const QImage::Format f = src.format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 &&
+      f != QImage::Format_ARGB32_Premultiplied)
+    src = src.convertToFormat(QImage::Format_ARGB32);
+  const bool opaque = src.format() == QImage::Format_RGB32;
+  QImage out(src.size(), QImage::Format_Indexed8);
+  if (out.isNull()) return {};
+  QList<QRgb> table;
+  table.reserve(256);
+  // Open addressing over four times the palette keeps a lookup to a probe or two.
+  constexpr int kSlots = 1024;
+  std::array<QRgb, kSlots> keys{};
+  std::array<int, kSlots> index;
+  index.fill(-1);
+  for (int y = 0; y < src.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+    uchar* to = out.scanLine(y);
+    QRgb last = 0;
+    int lastIndex = -1;
+    for (int x = 0; x < src.width(); ++x) {
+      QRgb c = in[x];
+      if (opaque) {
+        c |= 0xFF000000u;
+      } else if (qAlpha(c) == 0) {
+        c = 0;  // every fully transparent pixel is the same to a painter
+      } else if (qAlpha(c) != 255) {
+        return {};
+      }
+      if (c != last || lastIndex < 0) {
+        unsigned slot = (c * 2654435761u) >> 22;
+        while (index[slot] >= 0 && keys[slot] != c) slot = (slot + 1) % kSlots;
+        if (index[slot] < 0) {
+          if (table.size() == 256) return {};
+          keys[slot] = c;
+          index[slot] = int(table.size());
+          table.append(c);
+        }
+        last = c;
+        lastIndex = index[slot];
+      }
+      to[x] = uchar(lastIndex);
+    }
+  }
+  out.setColorTable(table);
+  return out;
+}
 }  // namespace
 
 Picture Picture::fromImage(const QImage& image) {
@@ -53,7 +107,15 @@ Picture Picture::fromData(const QByteArray& bytes) {
     return p;
   }
   p.image_ = decodeFirstImage(bytes);
-  if (!p.image_.isNull() && p.image_.format() != QImage::Format_ARGB32_Premultiplied)
+  if (p.image_.isNull()) return p;
+  if (bytes.startsWith("GIF")) {
+    QImage compact = onOwnColours(p.image_);
+    if (!compact.isNull()) {
+      p.image_ = std::move(compact);
+      return p;
+    }
+  }
+  if (p.image_.format() != QImage::Format_ARGB32_Premultiplied)
     p.image_ = p.image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   return p;
 }
@@ -92,8 +154,16 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
     return;
   }
   painter.save();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != image_.size());
-  painter.drawImage(target, image_);
+  const bool scaled = target.size() != image_.size();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled);
+  // Qt shrinks a full-colour image along its own path, which rounds differently
+  // from the path an 8-bit one takes; shrink from a passing full-colour copy so
+  // a picture looks the same however it is stored. Shrunk pictures are small.
+  if (image_.format() == QImage::Format_Indexed8 &&
+      (target.width() < image_.width() || target.height() < image_.height()))
+    painter.drawImage(target, image_.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  else
+    painter.drawImage(target, image_);
   painter.restore();
 }
 

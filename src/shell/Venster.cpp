@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/Picture.h"
+#include "platform/Verloop.h"
 #include "platform/Twips.h"
 
 namespace shell {
@@ -19,7 +19,7 @@ Venster::Venster(const QString& naam, const QString& titel, bool verloop) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setAutoFillBackground(true);
   kleur(this, QPalette::Window, kGrijs);
-  if (verloop) verloop_ = verloopBeeld();
+  if (verloop) verloop_ = platform::verloopBeeld();
   resize(tw::px(12420), tw::px(8295));
 }
 
@@ -89,19 +89,6 @@ QPushButton* knop(QWidget* parent, const QString& naam, const QString& tekst, in
   b->setFont(font);
   tw::place(b, left, top, width, height);
   return b;
-}
-
-const QImage& verloopBeeld() {
-  static const QImage beeld = [] {
-    const QImage kleur = Picture::load(QStringLiteral(":/verloop.gif")).toImage();
-    if (kleur.isNull()) return QImage();
-    // Map onto the picture's own palette: Qt's generic 8-bit palette bands a gradient.
-    const QList<QRgb> eigen = QImage(QStringLiteral(":/verloop.gif")).colorTable();
-    if (eigen.isEmpty()) return kleur.convertToFormat(QImage::Format_RGB32);
-    return kleur.convertToFormat(QImage::Format_Indexed8, eigen,
-                                 Qt::ThresholdDither | Qt::AvoidDither);
-  }();
-  return beeld;
 }
 
 }  // namespace shell

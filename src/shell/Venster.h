@@ -51,8 +51,4 @@ QLineEdit* tekstvak(QWidget* parent, const QString& naam, const QString& tekst, 
 QPushButton* knop(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,
                   int width, int height, const QFont& font);
 
-// The gradient behind the full-screen windows, loaded once and kept with its
-// 256 colours (a quarter of the memory of a full-colour copy).
-const QImage& verloopBeeld();
-
 }  // namespace shell
