@@ -113,6 +113,9 @@ void TestShell::startupShowsIntroThenMenu() {
   p.starten();
   QVERIFY(p.intro() && p.intro()->isVisible());
   QCOMPARE(p.intro()->objectName(), QStringLiteral("frmIntro"));
+  const QList<QSize> icoon = p.intro()->windowIcon().availableSizes();
+  QVERIFY(icoon.contains(QSize(48, 48)) && icoon.contains(QSize(16, 16)));
+  QVERIFY(!icoon.contains(QSize(256, 256)));  // kept for the program's life
   QVERIFY(!p.menu());
   VbTimer* t = timer(p.intro(), "Timer1");
   QVERIFY(t);

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QScreen>
 
@@ -14,12 +15,28 @@
 #include "shell/Venster.h"
 
 namespace shell {
+namespace {
+
+// Qt holds on to a window's icon for the program's life; the file's 256-pixel
+// size is for file browsers, while a window's icon is drawn at 48 pixels at most.
+QIcon vensterIcoon() {
+  QIcon icoon;
+  QImageReader lezer(QStringLiteral(":/kwispelbol.ico"));
+  for (int i = 0; i < lezer.imageCount(); ++i) {
+    if (!lezer.jumpToImage(i)) break;
+    const QImage beeld = lezer.read();
+    if (!beeld.isNull() && beeld.width() <= 48) icoon.addPixmap(QPixmap::fromImage(beeld));
+  }
+  return icoon;
+}
+
+}  // namespace
 
 Intro::Intro(Programma& programma) {
   setObjectName(QStringLiteral("frmIntro"));
   // A small fixed dialog without caption that stays out of the taskbar.
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-  setWindowIcon(QIcon(QStringLiteral(":/kwispelbol.ico")));
+  setWindowIcon(vensterIcoon());
   setAutoFillBackground(true);
   kleur(this, QPalette::Window, kGrijs);
   setFixedSize(tw::px(7935), tw::px(5385));
