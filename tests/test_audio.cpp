@@ -8,6 +8,9 @@
 #include <QtEndian>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Audio.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Midi.h"
@@ -160,56 +163,177 @@ class TestAudio : public QObject {
     QCOMPARE(speler->playState(), MediaPlayer::kStopped);
   }
 
-  // The synthesiser gets a soundfont cut down to the tune's instruments: every
-  // shipped tune must sound exactly as with the whole font.
-  void cutSoundfontSoundsTheSame_data() {
-    QTest::addColumn<QString>("tune");
-    for (int k = 1; k <= 7; ++k) QTest::newRow(qPrintable(muziek::deuntje(k))) << muziek::deuntje(k);
-    QTest::newRow("fixture") << QString();
+  // Notes on a soundfont of one 440 Hz sine (root key 69): pitch from the key,
+  // the pitch wheel and its range; level from velocity, volume and expression.
+  void synthPlaysInTuneAndAtItsLevel_data() {
+    QTest::addColumn<QByteArray>("events");  // before the note, on channel 1
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("velocity");
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<double>("level");  // peak against the plain note at full velocity
+    QTest::newRow("root key") << QByteArray() << 69 << 127 << 440.0 << 1.0;
+    QTest::newRow("an octave up") << QByteArray() << 81 << 127 << 880.0 << 1.0;
+    QTest::newRow("a fifth down") << QByteArray() << 62 << 127 << 293.66 << 1.0;
+    QTest::newRow("wheel up, two semitones") << QByteArray::fromHex("00e07f7f") << 69 << 127 << 493.88 << 1.0;
+    QTest::newRow("wheel down, range 12") << QByteArray::fromHex("00b06500 00b06400 00b0060c 00e00000") << 69 << 127
+                                          << 220.0 << 1.0;
+    QTest::newRow("half velocity") << QByteArray() << 69 << 64 << 440.0 << 0.254;
+    QTest::newRow("volume 0") << QByteArray::fromHex("00b00700") << 69 << 127 << 0.0 << 0.0;
+    QTest::newRow("expression half") << QByteArray::fromHex("00b00b40") << 69 << 127 << 440.0 << 0.254;
   }
-  void cutSoundfontSoundsTheSame() {
-    QFETCH(QString, tune);
-    const QByteArray bytes =
-        readAll(tune.isEmpty() ? fixture("midi/goed.mid") : QStringLiteral(KB_SOURCE_DATA "/Geluid/") + tune);
-    synth::Tune* cut = synth::prepare(bytes, 44100, false);
-    synth::Tune* whole = synth::prepare(bytes, 44100, false, true);
-    if (!cut || !whole) {
-      synth::destroy(cut);
-      synth::destroy(whole);
-      QSKIP("no synthesiser or soundfont");
-    }
-    std::vector<std::int16_t> a(2048 * 2), b(2048 * 2);
-    bool sound = false;
-    for (int i = 0; i < 44100 * 25 / 2048; ++i) {
-      synth::render(cut, a.data(), 2048, 2);
-      synth::render(whole, b.data(), 2048, 2);
-      if (a != b) {
-        synth::destroy(cut);
-        synth::destroy(whole);
-        QFAIL(qPrintable(QStringLiteral("differs in buffer %1").arg(i)));
+  void synthPlaysInTuneAndAtItsLevel() {
+    QFETCH(QByteArray, events);
+    QFETCH(int, key);
+    QFETCH(int, velocity);
+    QFETCH(double, hz);
+    QFETCH(double, level);
+    auto note = [](const QByteArray& before, int k, int v) {
+      // A second of the note at 96 ticks a quarter, 120 beats a minute, then its release.
+      return head(1) + chunk("MTrk", before + QByteArray::fromHex("0090") + char(k) + char(v) +
+                                         QByteArray::fromHex("81408000") + char(k) + QByteArray::fromHex("00ff2f00"));
+    };
+    const QString font = fixture("sound/sinus.sf2");
+    auto peakAndHz = [&](const QByteArray& tune, double& peak, double& freq) {
+      synth::Tune* t = synth::prepare(tune, 44100, false, font);
+      QVERIFY(t);
+      std::vector<std::int16_t> buf(44100 * 2);
+      synth::render(t, buf.data(), 44100, 2);
+      // The steady part, past the attack: peaks, and upward zero crossings a second.
+      int crossings = 0, first = -1, last = -1, top = 0;
+      for (int i = 4410; i < 44100; ++i) {
+        top = std::max(top, std::abs(int(buf[std::size_t(2 * i)])));
+        if (buf[std::size_t(2 * i - 2)] < 0 && buf[std::size_t(2 * i)] >= 0) {
+          if (first < 0) first = i;
+          last = i;
+          ++crossings;
+        }
       }
-      sound = sound || std::any_of(a.begin(), a.end(), [](std::int16_t v) { return v != 0; });
-    }
-    synth::destroy(cut);
-    synth::destroy(whole);
-    QVERIFY(sound);
+      peak = top;
+      freq = crossings > 1 ? (crossings - 1) * 44100.0 / (last - first) : 0;
+      // The left and right halves are the same for a centred note.
+      QCOMPARE(buf[20000], buf[20001]);
+      synth::destroy(t);
+    };
+    double fullPeak = 0, fullHz = 0, peak = 0, freq = 0;
+    peakAndHz(note({}, 69, 127), fullPeak, fullHz);
+    QVERIFY(fullPeak > 3000 && fullPeak < 32767);
+    peakAndHz(note(events, key, velocity), peak, freq);
+    QVERIFY2(qAbs(freq - hz) < hz * 0.003 + 0.5, qPrintable(QString::number(freq)));
+    QVERIFY2(qAbs(peak / fullPeak - level) < 0.03, qPrintable(QString::number(peak / fullPeak)));
   }
 
-  void cutSoundfontHoldsOnlyTheTunesInstruments() {
-    const QString font = audio::soundFontPath();
+  // After its note-off a note fades in its release (100 ms) to silence; a tune
+  // that does not repeat then ends, one that repeats plays its note again.
+  void synthReleasesEndsAndRepeats() {
+    const QByteArray tune = head(1) + track("00904560 81408045 40 00ff2f00");  // a second, then off
+    for (bool repeat : {false, true}) {
+      synth::Tune* t = synth::prepare(tune, 44100, repeat, fixture("sound/sinus.sf2"));
+      QVERIFY(t);
+      std::vector<std::int16_t> buf(441 * 2);
+      auto loudest = [&](int ms) {  // over the next `ms` milliseconds
+        int top = 0;
+        for (int i = 0; i < ms / 10; ++i) {
+          synth::render(t, buf.data(), 441, 2);
+          for (std::int16_t v : buf) top = std::max(top, std::abs(int(v)));
+        }
+        return top;
+      };
+      QVERIFY(loudest(1000) > 1000);
+      QVERIFY(!synth::finished(t));
+      loudest(150);  // its release
+      if (repeat) {
+        QVERIFY(loudest(500) > 1000);
+        QVERIFY(!synth::finished(t));
+      } else {
+        QCOMPARE(loudest(500), 0);
+        QVERIFY(synth::finished(t));
+      }
+      synth::destroy(t);
+    }
+  }
+
+  // Every shipped tune sounds on the system's soundfont, without clipping, and
+  // reads only a small part of the font's samples.
+  void shippedTunesSoundAndLoadLittle_data() {
+    QTest::addColumn<QString>("tune");
+    for (int k = 1; k <= 7; ++k) QTest::newRow(qPrintable(muziek::deuntje(k))) << muziek::deuntje(k);
+  }
+  void shippedTunesSoundAndLoadLittle() {
+    QFETCH(QString, tune);
+    const QString font = soundfont::defaultPath();
     if (font.isEmpty()) QSKIP("no soundfont");
-    const auto flute = soundfont::subset(font, {{0, 73}});
-    QVERIFY(flute);
-    const auto all = soundfont::subset(font, [] {
-      std::vector<midi::Preset> p;
-      for (int k = 0; k < 128; ++k) p.push_back({0, k});
-      return p;
-    }());
-    QVERIFY(all);
-    QVERIFY(flute->pdta.size() * 4 < all->pdta.size());
-    QCOMPARE(flute->prefix, all->prefix);  // the samples stay where they are
-    QVERIFY(!soundfont::subset(font, {{5, 99}}));
-    QVERIFY(!soundfont::subset(fixture("midi/goed.mid"), {{0, 0}}));
+    synth::Tune* t = synth::prepare(readAll(QStringLiteral(KB_SOURCE_DATA "/Geluid/") + tune), 44100, true);
+    QVERIFY(t);
+    std::vector<std::int16_t> buf(2048 * 2);
+    double sum = 0;
+    int peak = 0;
+    for (int i = 0; i < 44100 * 20 / 2048; ++i) {
+      synth::render(t, buf.data(), 2048, 2);
+      for (std::int16_t v : buf) {
+        sum += double(v) * v;
+        peak = std::max(peak, std::abs(int(v)));
+      }
+    }
+    synth::destroy(t);
+    const double rms = std::sqrt(sum / (44100.0 * 20 / 2048 * 2048 * 2));
+    QVERIFY2(rms > 1000, qPrintable(QString::number(rms)));
+    QVERIFY2(peak < 32767, "clipped");
+
+    std::vector<soundfont::Use> every;
+    for (int p = 0; p < 128; ++p)
+      for (int k = 0; k < 128; ++k) every.push_back({{0, p}, k});
+    const auto whole = soundfont::load(font, every);
+    QVERIFY(whole && whole->sampleBytes() > 2'000'000);
+  }
+  void tuneLoadsOnlyTheSamplesOfItsNotes() {
+    const QString font = soundfont::defaultPath();
+    if (font.isEmpty()) QSKIP("no soundfont");
+    std::vector<soundfont::Use> every;
+    for (int p = 0; p < 128; ++p)
+      for (int k = 0; k < 128; ++k) every.push_back({{0, p}, k});
+    const auto whole = soundfont::load(font, every);
+    const auto piano = soundfont::load(font, {{{0, 0}, 60}, {{0, 0}, 64}});
+    QVERIFY(whole && piano);
+    QVERIFY(piano->sampleBytes() > 0);
+    QVERIFY2(piano->sampleBytes() * 20 < whole->sampleBytes(),
+             qPrintable(QStringLiteral("%1 of %2").arg(piano->sampleBytes()).arg(whole->sampleBytes())));
+    // A bank the font lacks falls back to bank 0; a program it lacks altogether is silence.
+    QVERIFY(piano->find({8, 0}));
+    QVERIFY(!soundfont::load(fixture("sound/sinus.sf2"), {{{0, 99}, 60}}));
+    QVERIFY(!soundfont::load(fixture("midi/goed.mid"), {{{0, 0}, 60}}));
+  }
+
+  // A damaged soundfont gives fewer notes or none, never a read outside it.
+  void damagedSoundfontsAreSafe_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = readAll(fixture("sound/sinus.sf2"));
+    QVERIFY(good.size() > 1000);
+    for (qsizetype cut : {qsizetype(12), qsizetype(40), qsizetype(100), qsizetype(2000), good.size() - 300, good.size() - 1})
+      QTest::newRow(qPrintable(QStringLiteral("cut at %1").arg(cut))) << good.left(cut);
+    auto patched = [&](const char* table, int offset, const QByteArray& with) {
+      QByteArray b = good;
+      b.replace(b.indexOf(table) + 8 + offset, with.size(), with);
+      return b;
+    };
+    QTest::newRow("bag index past its table") << patched("phdr", 38 + 24, QByteArray::fromHex("ff00"));
+    QTest::newRow("generator index past its table") << patched("ibag", 4, QByteArray::fromHex("ff00"));
+    QTest::newRow("sample past the data") << patched("shdr", 24, QByteArray::fromHex("ffffff00"));
+    QTest::newRow("loop past the sample") << patched("shdr", 32, QByteArray::fromHex("ffff0000"));
+    QTest::newRow("sample number past the table") << patched("igen", 4 * 4 + 2, QByteArray::fromHex("0900"));
+    QTest::newRow("instrument number past the table") << patched("pgen", 2, QByteArray::fromHex("0900"));
+    QTest::newRow("table length not whole") << patched("shdr", -4, QByteArray::fromHex("5d000000"));
+    QTest::newRow("smpl claims more than the file") << patched("smpl", -4, QByteArray::fromHex("ffffff7f"));
+  }
+  void damagedSoundfontsAreSafe() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryFile f;
+    QVERIFY(f.open());
+    f.write(bytes);
+    f.flush();
+    synth::Tune* t = synth::prepare(head(1) + track("00904560 81408045 40 00ff2f00"), 44100, false, f.fileName());
+    std::vector<std::int16_t> buf(2048 * 2);
+    for (int i = 0; t && i < 40; ++i) synth::render(t, buf.data(), 2048, 2);
+    synth::destroy(t);
   }
 
   void wavWithinFile() {

@@ -337,7 +337,7 @@ void TestDataSound::wordList() {
   QCOMPARE(k, 20);
 }
 
-// The program's own players (SDL_mixer, FluidSynth with the TimGM6mb font, no audio device)
+// The program's own players (SDL_mixer, its synthesiser with the TimGM6mb font, no audio device)
 // must accept every tune and every word: a file they reject would be silent in the program.
 void TestDataSound::programPlaysMusicAndWords() {
   auto music = platform::createMediaPlayer(platform::MediaPlayer::Kind::Music);

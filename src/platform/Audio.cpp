@@ -81,14 +81,6 @@ void idleCheck() {
 }
 }  // namespace
 
-QString soundFontPath() {
-  for (const char* p : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                        "/usr/share/sounds/sf2/default-GM.sf2"}) {
-    if (QFile::exists(QString::fromLatin1(p))) return QString::fromLatin1(p);
-  }
-  return {};
-}
-
 bool ensureOpen() {
   if (g_open) {
     touch();

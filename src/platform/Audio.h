@@ -40,7 +40,4 @@ bool channelBusy(int channel);
 void setMusic(synth::Tune* tune);
 bool musicPlaying();
 
-// The soundfont used for MIDI.
-QString soundFontPath();
-
 }  // namespace audio

@@ -24,20 +24,6 @@ Mixer* loadMixer() {
   return &t;
 }
 
-Synth* loadSynth() {
-  void* h = dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_LOCAL);
-  if (!h) return nullptr;
-  static Synth t;
-  static const char* const names[] = {KB_SYNTH_FUNCTIONS(KB_NAME)};
-  void** slots[] = {KB_SYNTH_FUNCTIONS(KB_SLOT)};
-  constexpr int n = int(sizeof(names) / sizeof(names[0]));
-  for (int i = 0; i < n; ++i) {
-    *slots[i] = dlsym(h, names[i]);
-    if (!*slots[i]) return nullptr;
-  }
-  return &t;
-}
-
 }  // namespace
 
 const Mixer* mixer() {
@@ -45,13 +31,6 @@ const Mixer* mixer() {
   static const Mixer* m = nullptr;
   std::call_once(once, [] { m = loadMixer(); });
   return m;
-}
-
-const Synth* synth() {
-  static std::once_flag once;
-  static const Synth* s = nullptr;
-  std::call_once(once, [] { s = loadSynth(); });
-  return s;
 }
 
 }  // namespace audio::lib

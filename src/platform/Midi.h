@@ -2,6 +2,7 @@
 // A strict reader of Standard MIDI Files that only looks: it decides whether a
 // tune may go to the synthesiser, whose own reader loops forever on some damaged
 // files. It needs nothing but the bytes, so it runs on any thread.
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -12,7 +13,7 @@ namespace midi {
 struct Preset {
   int bank = 0;
   int program = 0;
-  bool operator==(const Preset&) const = default;
+  auto operator<=>(const Preset&) const = default;
 };
 
 struct Check {

@@ -10,189 +10,260 @@ namespace {
 
 quint16 le16(const char* p) { return qFromLittleEndian<quint16>(p); }
 quint32 le32(const char* p) { return qFromLittleEndian<quint32>(p); }
-void put16(QByteArray& b, qsizetype at, quint16 v) { qToLittleEndian(v, b.data() + at); }
 
-// One sub-chunk of the preset data: fixed-size records, the last a terminal one.
+// One table of the preset data: fixed-size records, the last a terminal one.
 struct Records {
-  QByteArray bytes;
+  const char* data = nullptr;
   int size = 0;
-  int count() const { return int(bytes.size() / size); }
-  const char* at(int i) const { return bytes.constData() + qsizetype(i) * size; }
+  int count = 0;
+  const char* at(int i) const { return data + qsizetype(i) * size; }
 };
 
-constexpr int kGenInstrument = 41;
+// The preset data is a few hundred kB; a file claiming more is not a font we read.
+constexpr quint32 kMaxPresetData = 16u << 20;
+// Longer than any instrument sample: ten minutes at 48 kHz.
+constexpr quint32 kMaxSampleFrames = 48000u * 600u;
+// Zeros after each sample, so interpolation may read one past the end.
+constexpr int kGuard = 8;
 
-}  // namespace
+using Keys = std::bitset<128>;
 
-std::shared_ptr<const Subset> subset(const QString& path, const std::vector<midi::Preset>& keep) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return nullptr;
+Keys keyRange(int lo, int hi) {
+  Keys k;
+  for (int i = std::max(lo, 0); i <= std::min(hi, 127); ++i) k.set(std::size_t(i));
+  return k;
+}
+
+struct Tables {
+  Records phdr, pbag, pmod, pgen, inst, ibag, imod, igen, shdr;
+};
+
+// The zones of one preset or instrument: its bags [first, last), each naming
+// its generators and modulators. Nothing outside the tables is read; a zone
+// whose indices do not hold is left out.
+std::vector<Zone> zones(int first, int last, const Records& bags, const Records& gens, const Records& mods,
+                        int linkGen, int linkCount) {
+  std::vector<Zone> out;
+  if (first < 0 || last <= first || last >= bags.count) return out;
+  Zone global;
+  bool haveGlobal = false;
+  for (int b = first; b < last; ++b) {
+    const int g0 = le16(bags.at(b)), g1 = le16(bags.at(b + 1));
+    const int m0 = le16(bags.at(b) + 2), m1 = le16(bags.at(b + 1) + 2);
+    if (g0 > g1 || g1 >= gens.count || m0 > m1 || m1 >= mods.count) continue;
+    Zone z = haveGlobal ? global : Zone{};
+    bool linked = false;
+    for (int g = g0; g < g1 && !linked; ++g) {
+      const int op = le16(gens.at(g));
+      const qint16 amount = qint16(le16(gens.at(g) + 2));
+      const auto lo = std::uint8_t(quint16(amount) & 0xFF), hi = std::uint8_t(quint16(amount) >> 8);
+      if (op == kKeyRange) {
+        z.loKey = lo, z.hiKey = std::min<std::uint8_t>(hi, 127);
+      } else if (op == kVelRange) {
+        z.loVel = lo, z.hiVel = std::min<std::uint8_t>(hi, 127);
+      } else if (op == linkGen) {
+        if (quint16(amount) + 1 < linkCount) z.link = quint16(amount);
+        linked = true;  // the format puts it last; anything after it is ignored
+      } else if (op < kGenCount && op != kPitch && op != kInstrument && op != kSampleId) {
+        z.gen[std::size_t(op)] = amount;
+        z.has.set(std::size_t(op));
+      }
+    }
+    for (int m = m0; m < m1; ++m) {
+      const char* r = mods.at(m);
+      Modulator mod{le16(r), le16(r + 2), qint16(le16(r + 4)), le16(r + 6), le16(r + 8)};
+      auto same = std::find_if(z.mods.begin(), z.mods.end(), [&](const Modulator& o) { return o.sameAs(mod); });
+      if (same != z.mods.end()) *same = mod;
+      else z.mods.push_back(mod);
+    }
+    if (b == first && !linked) {
+      global = z;
+      haveGlobal = true;
+    } else if (z.link >= 0) {
+      out.push_back(std::move(z));
+    }
+  }
+  return out;
+}
+
+// Reads the header and both tables of a font: the sample chunk's place and the
+// preset data.
+bool readLayout(QFile& f, qint64& smplAt, quint32& smplFrames, QByteArray& pdta) {
   const qint64 fileSize = f.size();
-  QByteArray riff = f.read(12);
-  if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "sfbk") return nullptr;
-  // Top-level LISTs: INFO, sdta, pdta.
-  qint64 pos = 12, pdtaAt = -1;
-  quint32 pdtaLen = 0;
-  while (pos + 12 <= fileSize) {
-    f.seek(pos);
+  const QByteArray riff = f.read(12);
+  if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "sfbk") return false;
+  smplAt = -1;
+  for (qint64 pos = 12; pos + 12 <= fileSize;) {
+    if (!f.seek(pos)) return false;
     const QByteArray h = f.read(12);
-    if (h.size() != 12) return nullptr;
+    if (h.size() != 12) return false;
     const quint32 len = le32(h.constData() + 4);
-    if (h.startsWith("LIST") && h.mid(8, 4) == "pdta") {
-      pdtaAt = pos;
-      pdtaLen = len;
-      break;
+    if (len < 4 || pos + 8 + qint64(len) > fileSize) return false;
+    if (h.startsWith("LIST") && h.mid(8, 4) == "sdta") {
+      for (qint64 p = pos + 12; p + 8 <= pos + 8 + qint64(len);) {
+        if (!f.seek(p)) return false;
+        const QByteArray s = f.read(8);
+        if (s.size() != 8) return false;
+        const quint32 slen = le32(s.constData() + 4);
+        if (p + 8 + qint64(slen) > pos + 8 + qint64(len)) return false;
+        if (s.startsWith("smpl")) {
+          smplAt = p + 8;
+          smplFrames = slen / 2;
+          break;
+        }
+        p += 8 + qint64(slen) + (slen & 1);
+      }
+    } else if (h.startsWith("LIST") && h.mid(8, 4) == "pdta") {
+      if (len > kMaxPresetData) return false;
+      pdta = f.read(len - 4);
+      if (pdta.size() != qsizetype(len - 4)) return false;
     }
     pos += 8 + qint64(len) + (len & 1);
   }
-  if (pdtaAt < 0 || pdtaLen < 4 || pdtaAt + 8 + qint64(pdtaLen) > fileSize) return nullptr;
-  f.seek(pdtaAt + 12);
-  const QByteArray pdta = f.read(pdtaLen - 4);
-
-  static const std::pair<const char*, int> kParts[] = {{"phdr", 38}, {"pbag", 4}, {"pmod", 10},
-                                                       {"pgen", 4},  {"inst", 22}, {"ibag", 4},
-                                                       {"imod", 10}, {"igen", 4},  {"shdr", 46}};
-  std::map<QByteArray, Records> parts;
-  for (qsizetype p = 0; p + 8 <= pdta.size();) {
-    const QByteArray id = pdta.mid(p, 4);
-    const quint32 len = le32(pdta.constData() + p + 4);
-    if (qint64(len) > pdta.size() - p - 8) return nullptr;
-    for (const auto& [name, size] : kParts)
-      if (id == name) {
-        if (len % size || len < quint32(size)) return nullptr;
-        parts[id] = {pdta.mid(p + 8, len), size};
-      }
-    p += 8 + len + (len & 1);
-  }
-  if (parts.size() != std::size(kParts)) return nullptr;
-  const Records &phdr = parts["phdr"], &pbag = parts["pbag"], &pmod = parts["pmod"], &pgen = parts["pgen"],
-                &inst = parts["inst"], &ibag = parts["ibag"], &imod = parts["imod"], &igen = parts["igen"];
-
-  // Every index must point inside its table, so the copy below stays inside.
-  auto bagsOk = [](const Records& hdr, int bagField, const Records& bags) {
-    for (int i = 0; i + 1 < hdr.count(); ++i)
-      if (le16(hdr.at(i) + bagField) > le16(hdr.at(i + 1) + bagField) ||
-          le16(hdr.at(i + 1) + bagField) >= bags.count())
-        return false;
-    return true;
-  };
-  auto zonesOk = [](const Records& bags, const Records& gens, const Records& mods) {
-    for (int i = 0; i + 1 < bags.count(); ++i)
-      if (le16(bags.at(i)) > le16(bags.at(i + 1)) || le16(bags.at(i + 1)) >= gens.count() ||
-          le16(bags.at(i) + 2) > le16(bags.at(i + 1) + 2) || le16(bags.at(i + 1) + 2) >= mods.count())
-        return false;
-    return true;
-  };
-  if (!bagsOk(phdr, 24, pbag) || !bagsOk(inst, 20, ibag) || !zonesOk(pbag, pgen, pmod) || !zonesOk(ibag, igen, imod))
-    return nullptr;
-
-  Records nPhdr{{}, 38}, nPbag{{}, 4}, nPmod{{}, 10}, nPgen{{}, 4}, nInst{{}, 22}, nIbag{{}, 4}, nImod{{}, 10},
-      nIgen{{}, 4};
-  std::map<int, int> instMap;  // old instrument index -> new
-  std::vector<int> instOrder;
-  auto copyZones = [](int from, int to, const Records& bags, const Records& gens, const Records& mods,
-                      Records& nBags, Records& nGens, Records& nMods, auto&& onGen) {
-    for (int b = from; b < to; ++b) {
-      QByteArray bag(4, 0);
-      put16(bag, 0, quint16(nGens.count()));
-      put16(bag, 2, quint16(nMods.count()));
-      nBags.bytes += bag;
-      for (int g = le16(bags.at(b)); g < le16(bags.at(b + 1)); ++g) {
-        QByteArray gen(gens.at(g), 4);
-        onGen(gen);
-        nGens.bytes += gen;
-      }
-      for (int m = le16(bags.at(b) + 2); m < le16(bags.at(b + 1) + 2); ++m) nMods.bytes += QByteArray(mods.at(m), 10);
-    }
-  };
-  for (int i = 0; i + 1 < phdr.count(); ++i) {
-    const midi::Preset p{le16(phdr.at(i) + 22), le16(phdr.at(i) + 20)};
-    if (std::find(keep.begin(), keep.end(), p) == keep.end()) continue;
-    QByteArray h(phdr.at(i), 38);
-    put16(h, 24, quint16(nPbag.count()));
-    nPhdr.bytes += h;
-    bool bad = false;
-    copyZones(le16(phdr.at(i) + 24), le16(phdr.at(i + 1) + 24), pbag, pgen, pmod, nPbag, nPgen, nPmod,
-              [&](QByteArray& gen) {
-                if (le16(gen.constData()) != kGenInstrument) return;
-                const int old = le16(gen.constData() + 2);
-                if (old + 1 >= inst.count()) {
-                  bad = true;
-                  return;
-                }
-                auto [it, added] = instMap.try_emplace(old, int(instOrder.size()));
-                if (added) instOrder.push_back(old);
-                put16(gen, 2, quint16(it->second));
-              });
-    if (bad) return nullptr;
-  }
-  if (nPhdr.count() == 0) return nullptr;
-  for (int old : instOrder) {
-    QByteArray h(inst.at(old), 22);
-    put16(h, 20, quint16(nIbag.count()));
-    nInst.bytes += h;
-    copyZones(le16(inst.at(old) + 20), le16(inst.at(old + 1) + 20), ibag, igen, imod, nIbag, nIgen, nImod,
-              [](QByteArray&) {});
-  }
-  // The terminal records, pointing one past the last zone.
-  auto terminal = [](const Records& src, Records& dst, int field, int value) {
-    QByteArray t(src.at(src.count() - 1), src.size);
-    put16(t, field, quint16(value));
-    dst.bytes += t;
-  };
-  terminal(phdr, nPhdr, 24, nPbag.count());
-  terminal(inst, nInst, 20, nIbag.count());
-  QByteArray endBag(4, 0);
-  put16(endBag, 0, quint16(nPgen.count()));
-  put16(endBag, 2, quint16(nPmod.count()));
-  nPbag.bytes += endBag;
-  put16(endBag, 0, quint16(nIgen.count()));
-  put16(endBag, 2, quint16(nImod.count()));
-  nIbag.bytes += endBag;
-  nPgen.bytes += QByteArray(4, 0);
-  nIgen.bytes += QByteArray(4, 0);
-  nPmod.bytes += QByteArray(10, 0);
-  nImod.bytes += QByteArray(10, 0);
-  if (nPgen.count() > 0xFFFF || nIgen.count() > 0xFFFF || nPbag.count() > 0xFFFF || nIbag.count() > 0xFFFF)
-    return nullptr;
-
-  auto s = std::make_shared<Subset>();
-  s->path = path;
-  s->prefix = pdtaAt;
-  QByteArray body = "pdta";
-  const std::pair<const char*, const Records*> out[] = {{"phdr", &nPhdr}, {"pbag", &nPbag}, {"pmod", &nPmod},
-                                                         {"pgen", &nPgen}, {"inst", &nInst}, {"ibag", &nIbag},
-                                                         {"imod", &nImod}, {"igen", &nIgen}, {"shdr", &parts["shdr"]}};
-  for (const auto& [name, rec] : out) {
-    QByteArray len(4, 0);
-    qToLittleEndian(quint32(rec->bytes.size()), len.data());
-    body += QByteArray(name) + len + rec->bytes;
-  }
-  QByteArray len(4, 0);
-  qToLittleEndian(quint32(body.size()), len.data());
-  s->pdta = "LIST" + len + body;
-  s->head = riff.left(8);
-  qToLittleEndian(quint32(s->size() - 8), s->head.data() + 4);
-  return s;
+  return smplAt >= 0 && !pdta.isEmpty();
 }
 
-bool read(const Subset& s, QFile& file, qint64 offset, char* out, qint64 count) {
-  if (offset < 0 || count < 0 || offset + count > s.size()) return false;
-  while (count > 0) {
-    if (offset < 8) {
-      const qint64 n = std::min<qint64>(count, 8 - offset);
-      std::copy_n(s.head.constData() + offset, n, out);
-      offset += n, out += n, count -= n;
-    } else if (offset < s.prefix) {
-      const qint64 n = std::min<qint64>(count, s.prefix - offset);
-      if (!file.seek(offset) || file.read(out, n) != n) return false;
-      offset += n, out += n, count -= n;
-    } else {
-      std::copy_n(s.pdta.constData() + (offset - s.prefix), count, out);
-      return true;
+bool readTables(const QByteArray& pdta, Tables& t) {
+  const std::pair<const char*, Records*> parts[] = {{"phdr", &t.phdr}, {"pbag", &t.pbag}, {"pmod", &t.pmod},
+                                                    {"pgen", &t.pgen}, {"inst", &t.inst}, {"ibag", &t.ibag},
+                                                    {"imod", &t.imod}, {"igen", &t.igen}, {"shdr", &t.shdr}};
+  const int sizes[] = {38, 4, 10, 4, 22, 4, 10, 4, 46};
+  int found = 0;
+  for (qsizetype p = 0; p + 8 <= pdta.size();) {
+    const quint32 len = le32(pdta.constData() + p + 4);
+    if (qint64(len) > pdta.size() - p - 8) return false;
+    for (int i = 0; i < 9; ++i)
+      if (pdta.mid(p, 4) == parts[i].first && !parts[i].second->data) {
+        if (len % quint32(sizes[i]) || len < quint32(sizes[i])) return false;
+        *parts[i].second = {pdta.constData() + p + 8, sizes[i], int(len / quint32(sizes[i]))};
+        ++found;
+      }
+    p += 8 + qsizetype(len) + (len & 1);
+  }
+  return found == 9;
+}
+
+}  // namespace
+
+std::int16_t defaultValue(int gen) {
+  switch (gen) {
+    case kFilterFc: return 13500;
+    case kModLfoDelay: case kVibLfoDelay: case kModEnvDelay: case kModEnvAttack: case kModEnvHold:
+    case kModEnvDecay: case kModEnvRelease: case kVolEnvDelay: case kVolEnvAttack: case kVolEnvHold:
+    case kVolEnvDecay: case kVolEnvRelease:
+      return -12000;
+    case kKeynum: case kVelocity: case kRootKey: return -1;
+    case kScaleTuning: return 100;
+    default: return 0;
+  }
+}
+
+const Preset* Font::find(midi::Preset p) const {
+  auto exact = [this](midi::Preset id) -> const Preset* {
+    for (const Preset& pr : presets)
+      if (pr.id == id) return &pr;
+    return nullptr;
+  };
+  if (const Preset* pr = exact(p)) return pr;
+  return exact(p.bank == 128 ? midi::Preset{128, 0} : midi::Preset{0, p.program});
+}
+
+std::size_t Font::sampleBytes() const {
+  std::size_t n = 0;
+  for (const Sample& s : samples) n += s.pcm.size() * sizeof(std::int16_t);
+  return n;
+}
+
+std::shared_ptr<const Font> load(const QString& path, const std::vector<Use>& uses) {
+  QFile f(path);
+  if (uses.empty() || !f.open(QIODevice::ReadOnly)) return nullptr;
+  qint64 smplAt = -1;
+  quint32 smplFrames = 0;
+  QByteArray pdta;
+  Tables t;
+  if (!readLayout(f, smplAt, smplFrames, pdta) || !readTables(pdta, t)) return nullptr;
+
+  // Which presets of the file the tune reaches, and with which keys.
+  std::map<midi::Preset, int> presetAt;  // by id, the first in the file
+  for (int i = 0; i + 1 < t.phdr.count; ++i)
+    presetAt.try_emplace(midi::Preset{le16(t.phdr.at(i) + 22), le16(t.phdr.at(i) + 20)}, i);
+  std::map<int, Keys> presetKeys;
+  for (const Use& u : uses) {
+    auto it = presetAt.find(u.preset);
+    if (it == presetAt.end())
+      it = presetAt.find(u.preset.bank == 128 ? midi::Preset{128, 0} : midi::Preset{0, u.preset.program});
+    if (it != presetAt.end() && u.key >= 0 && u.key < 128) presetKeys[it->second].set(std::size_t(u.key));
+  }
+  if (presetKeys.empty()) return nullptr;
+
+  auto font = std::make_shared<Font>();
+  std::map<int, int> instAt;  // file index -> font index
+  std::vector<Keys> instKeys;
+  for (const auto& [i, keys] : presetKeys) {
+    Preset p{{le16(t.phdr.at(i) + 22), le16(t.phdr.at(i) + 20)},
+             zones(le16(t.phdr.at(i) + 24), le16(t.phdr.at(i + 1) + 24), t.pbag, t.pgen, t.pmod, kInstrument,
+                   t.inst.count)};
+    for (Zone& z : p.zones) {
+      const Keys reached = keys & keyRange(z.loKey, z.hiKey);
+      auto [it, added] = instAt.try_emplace(z.link, int(instAt.size()));
+      if (added) instKeys.emplace_back();
+      instKeys[std::size_t(it->second)] |= reached;
+      z.link = it->second;
+    }
+    font->presets.push_back(std::move(p));
+  }
+
+  font->instruments.resize(instAt.size());
+  std::map<int, int> sampleAt;
+  std::vector<bool> sampleUsed;
+  for (const auto& [i, at] : instAt) {
+    Instrument& in = font->instruments[std::size_t(at)];
+    in.zones = zones(le16(t.inst.at(i) + 20), le16(t.inst.at(i + 1) + 20), t.ibag, t.igen, t.imod, kSampleId,
+                     t.shdr.count);
+    for (Zone& z : in.zones) {
+      auto [it, added] = sampleAt.try_emplace(z.link, int(sampleAt.size()));
+      if (added) sampleUsed.push_back(false);
+      if ((instKeys[std::size_t(at)] & keyRange(z.loKey, z.hiKey)).any()) sampleUsed[std::size_t(it->second)] = true;
+      z.link = it->second;
     }
   }
-  return true;
+
+  font->samples.resize(sampleAt.size());
+  for (const auto& [i, at] : sampleAt) {
+    const char* h = t.shdr.at(i);
+    const quint32 start = le32(h + 20), end = le32(h + 24), loopStart = le32(h + 28), loopEnd = le32(h + 32);
+    const quint32 rate = le32(h + 36);
+    const int pitch = std::uint8_t(h[40]);
+    const int correction = std::int8_t(h[41]);
+    const quint16 type = le16(h + 44);
+    Sample& s = font->samples[std::size_t(at)];
+    s.rate = rate >= 400 && rate <= 200000 ? int(rate) : 44100;
+    s.rootKey = pitch <= 127 ? pitch : 60;
+    s.correction = correction;
+    // ROM samples are not in the file; compressed ones this reader cannot decode.
+    if (!sampleUsed[std::size_t(at)] || (type & 0x8000) || (type & 0x10)) continue;
+    if (start >= end || end > smplFrames || end - start > kMaxSampleFrames) continue;
+    const quint32 frames = end - start;
+    s.pcm.assign(std::size_t(frames) + kGuard, 0);
+    if (!f.seek(smplAt + qint64(start) * 2) ||
+        f.read(reinterpret_cast<char*>(s.pcm.data()), qint64(frames) * 2) != qint64(frames) * 2) {
+      s.pcm.clear();
+      continue;
+    }
+    if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN)
+      for (std::int16_t& v : s.pcm) v = qFromLittleEndian(v);
+    if (loopStart >= start && loopEnd <= end && loopEnd > loopStart + 1)
+      s.loopStart = loopStart - start, s.loopEnd = loopEnd - start;
+  }
+  return font;
+}
+
+QString defaultPath() {
+  for (const char* p : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                        "/usr/share/sounds/sf2/default-GM.sf2"}) {
+    if (QFile::exists(QString::fromLatin1(p))) return QString::fromLatin1(p);
+  }
+  return {};
 }
 
 }  // namespace soundfont

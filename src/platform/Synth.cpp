@@ -1,222 +1,725 @@
 #include "platform/Synth.h"
 
-#include <QFile>
+#include <algorithm>
+#include <array>
 #include <atomic>
-#include <cstdio>
+#include <cmath>
 #include <cstring>
-#include <map>
 #include <memory>
-#include <mutex>
-#include <string>
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/AudioLib.h"
 #include "platform/Midi.h"
 #include "platform/SoundFont.h"
 
 namespace synth {
+namespace {
+
+using soundfont::Modulator;
+namespace sf = soundfont;
+
+constexpr int kBlock = 64;  // frames between updates of envelopes, LFOs and pitch
+constexpr int kPolyphony = 64;
+constexpr int kMaxMods = 24;
+constexpr double kPi = 3.14159265358979323846;
+// Output level: the shipped tunes as loud as they always were beside the
+// sound effects, with room left before clipping.
+constexpr float kMasterGain = 1.2f;
+
+// ---- The tune: channel events with their frame, and what it plays ----
+
+struct Event {
+  std::uint64_t frame = 0;
+  std::uint8_t status = 0, a = 0, b = 0;
+};
+
+struct Timed {
+  std::uint64_t tick;
+  std::uint32_t tempo;  // microseconds per quarter note, for tempo events
+  std::uint8_t status, a, b;
+};
+
+std::uint32_t be32(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// One track's events up to its end; false when it does not read to its end.
+bool readTrack(const std::uint8_t* p, const std::uint8_t* end, std::vector<Timed>& out, std::uint64_t& endTick) {
+  std::uint64_t tick = 0;
+  std::uint8_t running = 0;
+  auto varlen = [&](std::uint32_t& v) {
+    v = 0;
+    for (int i = 0; i < 4; ++i) {
+      if (p >= end) return false;
+      const std::uint8_t b = *p++;
+      v = v << 7 | (b & 0x7F);
+      if (!(b & 0x80)) return true;
+    }
+    return false;
+  };
+  for (;;) {
+    std::uint32_t delta;
+    if (!varlen(delta) || p >= end) return false;
+    tick += delta;
+    std::uint8_t status = *p;
+    if (status < 0x80) {
+      if (!running) return false;
+      status = running;
+    } else {
+      ++p;
+    }
+    if (status == 0xFF) {
+      running = 0;
+      if (p >= end) return false;
+      const std::uint8_t type = *p++;
+      std::uint32_t len;
+      if (!varlen(len) || std::size_t(end - p) < len) return false;
+      if (type == 0x51 && len == 3) out.push_back({tick, std::uint32_t(p[0] << 16 | p[1] << 8 | p[2]), 0xFF, 0, 0});
+      p += len;
+      if (type == 0x2F) {
+        endTick = std::max(endTick, tick);
+        return true;
+      }
+      continue;
+    }
+    if (status == 0xF0 || status == 0xF7) {
+      running = 0;
+      std::uint32_t len;
+      if (!varlen(len) || std::size_t(end - p) < len) return false;
+      p += len;
+      continue;
+    }
+    if (status > 0xF0) return false;
+    running = status;
+    const int kind = status >> 4;
+    const int count = (kind == 0xC || kind == 0xD) ? 1 : 2;
+    if (std::size_t(end - p) < std::size_t(count)) return false;
+    const std::uint8_t a = p[0] & 0x7F, b = count == 2 ? p[1] & 0x7F : 0;
+    p += count;
+    if (kind != 0xA) out.push_back({tick, 0, status, a, b});  // key pressure is not played
+  }
+}
+
+struct Song {
+  std::vector<Event> events;
+  std::uint64_t endFrame = 0;
+  std::vector<sf::Use> uses;
+};
+
+bool readSong(const std::uint8_t* data, std::size_t size, int rate, Song& song) {
+  if (size < 14) return false;
+  const std::uint32_t headLen = be32(data + 4);
+  const int tracks = data[10] << 8 | data[11], division = data[12] << 8 | data[13];
+  if (headLen < 6 || headLen > size - 8 || division <= 0 || (division & 0x8000)) return false;
+  std::vector<Timed> timed;
+  std::uint64_t endTick = 0;
+  const std::uint8_t* end = data + size;
+  const std::uint8_t* p = data + 8 + headLen;
+  for (int read = 0; read < tracks;) {
+    if (end - p < 8) return false;
+    const std::uint32_t len = be32(p + 4);
+    if (len > std::size_t(end - p) - 8) return false;
+    if (std::memcmp(p, "MTrk", 4) == 0) {
+      if (!readTrack(p + 8, p + 8 + len, timed, endTick)) return false;
+      ++read;
+    }
+    p += 8 + len;
+  }
+  // Tracks side by side: at one moment, the earlier track's events first.
+  std::stable_sort(timed.begin(), timed.end(), [](const Timed& x, const Timed& y) { return x.tick < y.tick; });
+
+  double seconds = 0;
+  std::uint64_t lastTick = 0;
+  std::uint32_t tempo = 500000;
+  auto frameAt = [&](std::uint64_t tick) {
+    seconds += double(tick - lastTick) * tempo / (double(division) * 1e6);
+    lastTick = tick;
+    return std::uint64_t(std::llround(seconds * rate));
+  };
+  std::array<int, 16> bank{}, program{};
+  song.events.reserve(timed.size());
+  for (const Timed& t : timed) {
+    const std::uint64_t frame = frameAt(t.tick);
+    if (t.status == 0xFF) {
+      tempo = t.tempo;
+      continue;
+    }
+    song.events.push_back({frame, t.status, t.a, t.b});
+    const int ch = t.status & 0x0F, kind = t.status >> 4;
+    if (kind == 0xB && t.a == 0) bank[std::size_t(ch)] = t.b;
+    if (kind == 0xC) program[std::size_t(ch)] = t.a;
+    if (kind == 0x9 && t.b > 0) {
+      const midi::Preset pr{ch == 9 ? 128 : bank[std::size_t(ch)], program[std::size_t(ch)]};
+      const sf::Use u{pr, t.a};
+      if (std::none_of(song.uses.begin(), song.uses.end(),
+                       [&](const sf::Use& o) { return o.preset == u.preset && o.key == u.key; }))
+        song.uses.push_back(u);
+    }
+  }
+  song.endFrame = frameAt(std::max(endTick, lastTick));
+  return true;
+}
+
+// ---- Channels and modulators ----
+
+struct Channel {
+  std::array<std::uint8_t, 128> cc{};
+  int program = 0;
+  int bend = 8192;
+  int bendRange = 2;  // semitones
+  int pressure = 0;
+  int rpn = 0x3FFF;
+  Channel() {
+    cc[7] = 100;
+    cc[10] = 64;
+    resetControllers();
+  }
+  void resetControllers() {
+    cc[1] = 0;
+    cc[11] = 127;
+    cc[64] = 0;
+    bend = 8192;
+    pressure = 0;
+    rpn = 0x3FFF;
+  }
+};
+
+double concave(double x) {
+  if (x <= 0) return 0;
+  if (x >= 1) return 1;
+  return std::min(1.0, -(400.0 / 960.0) * std::log10(1 - x));
+}
+
+// A modulator source's value for a note: 0..1, or -1..1 when bipolar.
+double source(std::uint16_t src, const Channel& ch, int key, int vel) {
+  const int index = src & 0x7F;
+  double x;
+  // Bipolar sources have their centre at 64 of 128 steps.
+  const double steps = (src & 0x200) ? 128.0 : 127.0;
+  if (src & 0x80) {
+    x = ch.cc[std::size_t(index)] / steps;
+  } else {
+    switch (index) {
+      case 0: return 1.0;  // no controller
+      case 2: x = vel / 127.0; break;
+      case 3: x = key / 127.0; break;
+      case 13: x = ch.pressure / 127.0; break;
+      case 14: x = ch.bend / 16384.0; break;
+      case 16: x = ch.bendRange / 127.0; break;
+      default: return 0.0;
+    }
+  }
+  if (src & 0x100) x = 1 - x;
+  auto curve = [type = src >> 10](double v) {
+    switch (type) {
+      case 1: return concave(v);
+      case 2: return 1 - concave(1 - v);
+      case 3: return v >= 0.5 ? 1.0 : 0.0;
+      default: return v;
+    }
+  };
+  if (!(src & 0x200)) return curve(x);
+  const double b = 2 * x - 1;
+  return b >= 0 ? curve(b) : -curve(-b);
+}
+
+// The modulators every voice has unless its instrument replaces them.
+const Modulator kDefaultMods[] = {
+    {0x0502, sf::kAttenuation, 960, 0, 0},       // velocity
+    {0x0102, sf::kFilterFc, -2400, 0x0C02, 0},   // velocity
+    {0x000D, sf::kVibLfoToPitch, 50, 0, 0},      // channel pressure
+    {0x0081, sf::kVibLfoToPitch, 50, 0, 0},      // modulation wheel
+    {0x0587, sf::kAttenuation, 960, 0, 0},       // volume
+    {0x028A, sf::kPan, 1000, 0, 0},              // pan
+    {0x058B, sf::kAttenuation, 960, 0, 0},       // expression
+    {0x020E, sf::kPitch, 12700, 0x0010, 0},      // pitch wheel, times its range
+};
+
+// Generators a preset zone may not change.
+bool instrumentOnly(int g) {
+  switch (g) {
+    case sf::kStartOffset: case sf::kEndOffset: case sf::kLoopStartOffset: case sf::kLoopEndOffset:
+    case sf::kStartCoarse: case sf::kEndCoarse: case sf::kLoopStartCoarse: case sf::kLoopEndCoarse:
+    case sf::kKeynum: case sf::kVelocity: case sf::kSampleModes: case sf::kExclusiveClass: case sf::kRootKey:
+      return true;
+    default:
+      return false;
+  }
+}
+
+double samplesOf(double timecents, int rate) {
+  if (timecents <= -12000) return 0;
+  return std::pow(2.0, std::min(timecents, 8000.0) / 1200.0) * rate;
+}
+double gainOf(double centibels) { return std::pow(10.0, -centibels / 200.0); }
+
+// ---- Voices ----
+
+enum Stage { kDelay, kAttack, kHold, kDecay, kSustain, kRelease, kDone };
+
+// The volume envelope: linear amplitude while rising, then a level in
+// centibels below full that falls at a steady rate.
+struct VolEnv {
+  Stage stage = kDelay;
+  double left = 0;  // frames left in a timed stage
+  double delay = 0, attack = 0, hold = 0, decay = 0, release = 0, sustainCb = 0;
+  double amp = 0, cb = 0;
+
+  void start() {
+    stage = kDelay;
+    left = delay;
+    amp = 0;
+    cb = 1000;
+  }
+  void releaseNow() {
+    if (stage == kDone || stage == kRelease) return;
+    if (stage == kDelay || stage == kAttack) cb = amp > 1e-5 ? -200 * std::log10(amp) : 1000;
+    stage = kRelease;
+  }
+  void advance(double n) {
+    while (n > 0 && stage != kDone && stage != kSustain) {
+      switch (stage) {
+        case kDelay: case kAttack: case kHold: {
+          const double take = std::min(n, left);
+          left -= take, n -= take;
+          if (stage == kAttack) amp = attack > 0 ? 1 - left / attack : 1;
+          if (stage == kHold) amp = 1, cb = 0;
+          if (left <= 0) {
+            stage = Stage(stage + 1);
+            left = stage == kAttack ? attack : hold;
+            if (stage == kDecay) cb = 0, amp = 1;
+          }
+          break;
+        }
+        case kDecay:
+          cb = decay > 0 ? cb + n * 1000 / decay : sustainCb;
+          n = 0;
+          if (cb >= sustainCb) cb = sustainCb, stage = kSustain;
+          if (cb >= 1000) stage = kDone;
+          amp = gainOf(cb);
+          break;
+        case kRelease:
+          cb = release > 0 ? cb + n * 1000 / release : 1000;
+          n = 0;
+          if (cb >= 1000) stage = kDone;
+          amp = stage == kDone ? 0 : gainOf(cb);
+          break;
+        default:
+          n = 0;
+      }
+    }
+    if (stage == kDone) amp = 0;
+  }
+};
+
+// The modulation envelope: a level 0..1, linear in every stage.
+struct ModEnv {
+  Stage stage = kDelay;
+  double left = 0, delay = 0, attack = 0, hold = 0, decay = 0, release = 0, sustain = 1, level = 0;
+  void start() {
+    stage = kDelay;
+    left = delay;
+    level = 0;
+  }
+  void releaseNow() {
+    if (stage != kDone) stage = kRelease;
+  }
+  void advance(double n) {
+    while (n > 0 && stage != kDone && stage != kSustain) {
+      if (stage <= kHold) {
+        const double take = std::min(n, left);
+        left -= take, n -= take;
+        if (stage == kAttack) level = attack > 0 ? 1 - left / attack : 1;
+        if (stage == kHold) level = 1;
+        if (left <= 0) {
+          stage = Stage(stage + 1);
+          left = stage == kAttack ? attack : hold;
+          if (stage == kDecay) level = 1;
+        }
+      } else if (stage == kDecay) {
+        level = decay > 0 ? level - n / decay : sustain;
+        n = 0;
+        if (level <= sustain) level = sustain, stage = kSustain;
+      } else {
+        level = release > 0 ? level - n / release : 0;
+        n = 0;
+        if (level <= 0) level = 0, stage = kDone;
+      }
+    }
+  }
+};
+
+// A triangle from -1 to 1, silent until its delay has passed.
+struct Lfo {
+  double delay = 0, step = 0, phase = 0;
+  double value() const {
+    if (delay > 0) return 0;
+    return phase < 0.25 ? 4 * phase : phase < 0.75 ? 2 - 4 * phase : 4 * phase - 4;
+  }
+  void advance(double n) {
+    if (delay > 0) {
+      delay -= n;
+      return;
+    }
+    phase += step * n;
+    phase -= std::floor(phase);
+  }
+};
+
+struct Voice {
+  bool on = false;
+  int channel = 0, key = 0, vel = 0, pitchKey = 0, exclusive = 0;
+  std::uint64_t order = 0;
+  bool released = false, held = false;
+  const sf::Sample* sample = nullptr;
+  double pos = 0, end = 0, loopStart = 0, loopEnd = 0;
+  bool loops = false, loopsUntilRelease = false;
+  std::array<double, sf::kGenCount> gen{};
+  std::array<double, sf::kGenCount> mod{};
+  std::array<Modulator, kMaxMods> mods{};
+  int modCount = 0;
+  VolEnv vol;
+  ModEnv modEnv;
+  Lfo modLfo, vibLfo;
+  double gain = 0;  // at the end of the last block
+  double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  double lastFc = -1, lastQ = -1;
+
+  double g(int i) const { return gen[std::size_t(i)] + mod[std::size_t(i)]; }
+};
+
+}  // namespace
 
 struct Tune {
-  const audio::lib::Synth* api = nullptr;
-  fluid_settings_t* settings = nullptr;
-  fluid_synth_t* synth = nullptr;
-  fluid_player_t* player = nullptr;
-  QByteArray bytes;  // the player reads the tune again on every pass
-  std::string fontName;  // of the cut-down soundfont, while the synthesiser may read it
+  std::shared_ptr<const sf::Font> font;
+  Song song;
   bool repeat = false;
   int rate = 44100;
   std::atomic<bool> done{false};
-  long long framesThisPass = 0;  // audio thread only
-  std::vector<std::int16_t> stereo;  // audio thread only: for outputs that are not stereo
+  // Audio thread only from here.
+  std::array<Channel, 16> channels;
+  std::array<Voice, kPolyphony> voices;
+  std::uint64_t notes = 0;
+  std::size_t next = 0;        // next event
+  std::uint64_t frame = 0;     // frames into this pass
+  bool ended = false;          // the last pass has played; tails still sound
+  std::uint64_t tailFrames = 0;
+  std::vector<float> mix;      // stereo
 };
 
 namespace {
 
-// The synthesiser's messages would go to stderr; a damaged file must not fill it.
-void quiet(int, const char*, void*) {}
-
-// The cut-down soundfonts, by the name the synthesiser is given. It opens them
-// again whenever it loads samples.
-std::mutex g_fontsLock;
-std::map<std::string, std::shared_ptr<const soundfont::Subset>> g_fonts;
-unsigned g_fontCount = 0;
-
-struct FontHandle {
-  std::shared_ptr<const soundfont::Subset> font;
-  QFile file;
-  qint64 pos = 0;
-};
-
-void* fontOpen(const char* name) {
-  std::shared_ptr<const soundfont::Subset> font;
-  {
-    std::lock_guard<std::mutex> lock(g_fontsLock);
-    const auto it = g_fonts.find(name ? name : "");
-    if (it == g_fonts.end()) return nullptr;
-    font = it->second;
+void updateMods(Voice& v, const Channel& ch) {
+  v.mod.fill(0);
+  const int vel = v.gen[sf::kVelocity] >= 0 ? int(v.gen[sf::kVelocity]) : v.vel;
+  for (int i = 0; i < v.modCount; ++i) {
+    const Modulator& m = v.mods[std::size_t(i)];
+    if (m.dest >= sf::kGenCount || ((m.src & 0xFF) == 0)) continue;  // no source, or a link to another
+    double x = m.amount * source(m.src, ch, v.key, vel) * source(m.amountSrc, ch, v.key, vel);
+    if (m.transform == 2) x = std::fabs(x);
+    v.mod[m.dest] += x;
   }
-  auto* h = new FontHandle;
-  h->font = font;
-  h->file.setFileName(font->path);
-  if (!h->file.open(QIODevice::ReadOnly)) {
-    delete h;
-    return nullptr;
+}
+
+void addMod(Voice& v, const Modulator& m, bool replace) {
+  if (replace)
+    for (int i = 0; i < v.modCount; ++i)
+      if (v.mods[std::size_t(i)].sameAs(m)) {
+        v.mods[std::size_t(i)] = m;
+        return;
+      }
+  if (v.modCount < kMaxMods) v.mods[std::size_t(v.modCount++)] = m;
+}
+
+Voice& freeVoice(Tune& t) {
+  for (Voice& v : t.voices)
+    if (!v.on) return v;
+  // Full: the quietest released voice goes, else the oldest.
+  Voice* pick = nullptr;
+  for (Voice& v : t.voices)
+    if (v.released && (!pick || v.gain < pick->gain)) pick = &v;
+  if (!pick)
+    for (Voice& v : t.voices)
+      if (!pick || v.order < pick->order) pick = &v;
+  return *pick;
+}
+
+void startVoice(Tune& t, int channel, int key, int vel, const sf::Zone& pz, const sf::Zone& iz, const sf::Sample& s) {
+  Voice& v = freeVoice(t);
+  v = Voice{};
+  v.on = true;
+  v.channel = channel, v.key = key, v.vel = vel;
+  v.order = ++t.notes;
+  v.sample = &s;
+  for (int i = 0; i < sf::kGenCount; ++i) {
+    double x = iz.has[std::size_t(i)] ? iz.gen[std::size_t(i)] : sf::defaultValue(i);
+    if (pz.has[std::size_t(i)] && !instrumentOnly(i)) x += pz.gen[std::size_t(i)];
+    v.gen[std::size_t(i)] = x;
   }
-  return h;
-}
-int fontRead(void* buf, fluid_long_long_t count, void* handle) {
-  auto* h = static_cast<FontHandle*>(handle);
-  if (!soundfont::read(*h->font, h->file, h->pos, static_cast<char*>(buf), count)) return FLUID_FAILED;
-  h->pos += count;
-  return FLUID_OK;
-}
-int fontSeek(void* handle, fluid_long_long_t offset, int origin) {
-  auto* h = static_cast<FontHandle*>(handle);
-  const qint64 base = origin == SEEK_CUR ? h->pos : origin == SEEK_END ? h->font->size() : 0;
-  if (base + offset < 0 || base + offset > h->font->size()) return FLUID_FAILED;
-  h->pos = base + offset;
-  return FLUID_OK;
-}
-fluid_long_long_t fontTell(void* handle) { return static_cast<FontHandle*>(handle)->pos; }
-int fontClose(void* handle) {
-  delete static_cast<FontHandle*>(handle);
-  return FLUID_OK;
+  for (const Modulator& m : kDefaultMods) addMod(v, m, false);
+  for (const Modulator& m : iz.mods) addMod(v, m, true);
+  for (const Modulator& m : pz.mods) addMod(v, m, false);
+  updateMods(v, t.channels[std::size_t(channel)]);
+
+  const double frames = double(s.pcm.size()) - 8;
+  auto at = [&](double base, int fine, int coarse) {
+    return std::clamp(base + v.gen[std::size_t(fine)] + 32768.0 * v.gen[std::size_t(coarse)], 0.0, frames);
+  };
+  v.pos = at(0, sf::kStartOffset, sf::kStartCoarse);
+  v.end = at(frames, sf::kEndOffset, sf::kEndCoarse);
+  v.loopStart = at(s.loopStart, sf::kLoopStartOffset, sf::kLoopStartCoarse);
+  v.loopEnd = at(s.loopEnd, sf::kLoopEndOffset, sf::kLoopEndCoarse);
+  const int modes = int(v.gen[sf::kSampleModes]) & 3;
+  const bool loopOk = s.loopEnd > s.loopStart && v.loopEnd > v.loopStart + 1 && v.loopEnd <= v.end;
+  v.loops = loopOk && modes == 1;
+  v.loopsUntilRelease = loopOk && modes == 3;
+  v.pitchKey = v.gen[sf::kKeynum] >= 0 ? int(v.gen[sf::kKeynum]) : key;
+  v.exclusive = int(v.gen[sf::kExclusiveClass]);
+
+  const int r = t.rate;
+  const double fromMiddle = 60 - v.pitchKey;
+  v.vol.delay = samplesOf(v.g(sf::kVolEnvDelay), r);
+  v.vol.attack = samplesOf(v.g(sf::kVolEnvAttack), r);
+  v.vol.hold = samplesOf(v.g(sf::kVolEnvHold) + v.g(sf::kKeyToVolEnvHold) * fromMiddle, r);
+  v.vol.decay = samplesOf(v.g(sf::kVolEnvDecay) + v.g(sf::kKeyToVolEnvDecay) * fromMiddle, r);
+  v.vol.release = samplesOf(v.g(sf::kVolEnvRelease), r);
+  v.vol.sustainCb = std::clamp(v.g(sf::kVolEnvSustain), 0.0, 1440.0);
+  v.vol.start();
+  v.modEnv.delay = samplesOf(v.g(sf::kModEnvDelay), r);
+  v.modEnv.attack = samplesOf(v.g(sf::kModEnvAttack), r);
+  v.modEnv.hold = samplesOf(v.g(sf::kModEnvHold) + v.g(sf::kKeyToModEnvHold) * fromMiddle, r);
+  v.modEnv.decay = samplesOf(v.g(sf::kModEnvDecay) + v.g(sf::kKeyToModEnvDecay) * fromMiddle, r);
+  v.modEnv.release = samplesOf(v.g(sf::kModEnvRelease), r);
+  v.modEnv.sustain = 1 - std::clamp(v.g(sf::kModEnvSustain), 0.0, 1000.0) / 1000;
+  v.modEnv.start();
+  auto lfo = [r](Lfo& l, double delay, double freq) {
+    l.delay = samplesOf(delay, r);
+    l.step = 8.176 * std::pow(2.0, std::clamp(freq, -16000.0, 4500.0) / 1200.0) / r;
+  };
+  lfo(v.modLfo, v.g(sf::kModLfoDelay), v.g(sf::kModLfoFreq));
+  lfo(v.vibLfo, v.g(sf::kVibLfoDelay), v.g(sf::kVibLfoFreq));
 }
 
-// The tune's instruments and those the synthesiser falls back on when a bank
-// lacks one.
-std::vector<midi::Preset> wanted(const std::vector<midi::Preset>& presets) {
-  std::vector<midi::Preset> all = presets;
-  for (const midi::Preset& p : presets) all.push_back(p.bank == 128 ? midi::Preset{128, 0} : midi::Preset{0, p.program});
-  return all;
+void releaseVoice(Voice& v) {
+  v.released = true;
+  v.held = false;
+  v.vol.releaseNow();
+  v.modEnv.releaseNow();
 }
 
-constexpr int kChannels = 32;  // 16 for the tune, 16 that hold its instruments loaded
-constexpr int kPinFirst = 16;
+void noteOn(Tune& t, int ch, int key, int vel) {
+  // The same key again on the channel lets the sounding one go first.
+  for (Voice& v : t.voices)
+    if (v.on && !v.released && v.channel == ch && v.key == key) releaseVoice(v);
+  const Channel& c = t.channels[std::size_t(ch)];
+  const sf::Preset* preset = t.font->find({ch == 9 ? 128 : c.cc[0], c.program});
+  if (!preset) return;
+  const std::uint64_t before = t.notes;
+  for (const sf::Zone& pz : preset->zones) {
+    if (!pz.covers(key, vel) || pz.link < 0 || std::size_t(pz.link) >= t.font->instruments.size()) continue;
+    for (const sf::Zone& iz : t.font->instruments[std::size_t(pz.link)].zones) {
+      if (!iz.covers(key, vel) || iz.link < 0 || std::size_t(iz.link) >= t.font->samples.size()) continue;
+      const sf::Sample& s = t.font->samples[std::size_t(iz.link)];
+      if (s.pcm.size() > 8) startVoice(t, ch, key, vel, pz, iz, s);
+    }
+  }
+  // A drum of an exclusive class cuts the earlier one of its class (an open
+  // hi-hat closing).
+  for (Voice& nv : t.voices) {
+    if (!nv.on || nv.order <= before || nv.exclusive == 0) continue;
+    for (Voice& v : t.voices)
+      if (v.on && v.order <= before && v.channel == ch && v.exclusive == nv.exclusive) {
+        v.vol.release = std::min(v.vol.release, t.rate * 0.005);
+        releaseVoice(v);
+      }
+  }
+}
+
+void noteOff(Tune& t, int ch, int key) {
+  const bool pedal = t.channels[std::size_t(ch)].cc[64] >= 64;
+  for (Voice& v : t.voices)
+    if (v.on && !v.released && v.channel == ch && v.key == key) {
+      if (pedal) v.held = true;
+      else releaseVoice(v);
+    }
+}
+
+void apply(Tune& t, const Event& e) {
+  const int ch = e.status & 0x0F;
+  Channel& c = t.channels[std::size_t(ch)];
+  switch (e.status >> 4) {
+    case 0x8: noteOff(t, ch, e.a); return;
+    case 0x9:
+      if (e.b == 0) noteOff(t, ch, e.a);
+      else noteOn(t, ch, e.a, e.b);
+      return;
+    case 0xB:
+      c.cc[e.a] = e.b;
+      switch (e.a) {
+        case 6:
+          if (c.rpn == 0) c.bendRange = std::min<int>(e.b, 24);
+          break;
+        case 64:
+          if (e.b < 64)
+            for (Voice& v : t.voices)
+              if (v.on && v.held && v.channel == ch) releaseVoice(v);
+          break;
+        case 98: case 99: c.rpn = 0x3FFF; break;
+        case 100: c.rpn = (c.rpn & 0x3F80) | e.b; break;
+        case 101: c.rpn = (c.rpn & 0x7F) | e.b << 7; break;
+        case 120:
+          for (Voice& v : t.voices)
+            if (v.channel == ch) v.on = false;
+          break;
+        case 121: c.resetControllers(); break;
+        default:
+          if (e.a >= 123)
+            for (Voice& v : t.voices)
+              if (v.on && v.channel == ch) releaseVoice(v);
+      }
+      break;
+    case 0xC: c.program = e.a; return;
+    case 0xD: c.pressure = e.a; break;
+    case 0xE: c.bend = e.a | e.b << 7; break;
+    default: return;
+  }
+  for (Voice& v : t.voices)
+    if (v.on && v.channel == ch) updateMods(v, c);
+}
+
+// Adds `n` frames (at most one block) of one voice to the stereo mix.
+void renderVoice(Tune& t, Voice& v, float* mix, int n) {
+  const sf::Sample& s = *v.sample;
+  const double modEnv = v.modEnv.level, modLfo = v.modLfo.value(), vibLfo = v.vibLfo.value();
+  const double root = v.g(sf::kRootKey) >= 0 ? v.g(sf::kRootKey) : s.rootKey;
+  const double cents = (v.pitchKey - root) * v.g(sf::kScaleTuning) + v.g(sf::kCoarseTune) * 100 +
+                       v.g(sf::kFineTune) + s.correction + v.g(sf::kPitch) + modEnv * v.g(sf::kModEnvToPitch) +
+                       modLfo * v.g(sf::kModLfoToPitch) + vibLfo * v.g(sf::kVibLfoToPitch);
+  const double step = std::pow(2.0, std::clamp(cents, -12000.0, 12000.0) / 1200.0) * s.rate / t.rate;
+
+  // A two-pole low-pass; open when its corner lies near the top of the band.
+  const double fc = std::clamp(v.g(sf::kFilterFc) + modEnv * v.g(sf::kModEnvToFilterFc) +
+                                   modLfo * v.g(sf::kModLfoToFilterFc), 1500.0, 13500.0);
+  const double q = std::clamp(v.g(sf::kFilterQ), 0.0, 960.0);
+  if (std::fabs(fc - v.lastFc) > 1 || q != v.lastQ) {
+    v.lastFc = fc, v.lastQ = q;
+    const double hz = 8.176 * std::pow(2.0, fc / 1200);
+    if (hz >= 0.45 * t.rate) {
+      v.b0 = 1, v.b1 = v.b2 = v.a1 = v.a2 = 0;
+    } else {
+      const double w = 2 * kPi * hz / t.rate;
+      const double alpha = std::sin(w) / (2 * std::pow(10.0, (q / 10 - 3.01) / 20));
+      const double a0 = 1 + alpha, cw = std::cos(w);
+      v.b0 = (1 - cw) / 2 / a0, v.b1 = (1 - cw) / a0, v.b2 = v.b0;
+      v.a1 = -2 * cw / a0, v.a2 = (1 - alpha) / a0;
+    }
+  }
+
+  // The font's own attenuation counts at 0.4, as the hardware these fonts were
+  // made on did; what controllers add counts in full.
+  const double att = std::clamp(0.4 * v.gen[sf::kAttenuation] + v.mod[sf::kAttenuation], 0.0, 1440.0) -
+                     modLfo * v.g(sf::kModLfoToVolume);
+  const double from = v.gain;
+  v.vol.advance(n);
+  v.modEnv.advance(n);
+  v.modLfo.advance(n);
+  v.vibLfo.advance(n);
+  const double to = v.vol.amp * gainOf(att);
+  v.gain = to;
+  const double pan = std::clamp(v.g(sf::kPan), -500.0, 500.0);
+  const double left = std::cos((pan + 500) / 1000 * kPi / 2), right = std::sin((pan + 500) / 1000 * kPi / 2);
+
+  const std::int16_t* pcm = s.pcm.data();
+  const bool loop = v.loops || (v.loopsUntilRelease && !v.released);
+  for (int i = 0; i < n; ++i) {
+    const auto idx = std::size_t(v.pos);
+    const double frac = v.pos - double(idx);
+    const double x = pcm[idx] + frac * (pcm[idx + 1] - pcm[idx]);
+    const double y = v.b0 * x + v.b1 * v.x1 + v.b2 * v.x2 - v.a1 * v.y1 - v.a2 * v.y2;
+    v.x2 = v.x1, v.x1 = x, v.y2 = v.y1, v.y1 = y;
+    const double gn = from + (to - from) * (i + 1) / n;
+    mix[2 * i] += float(y * gn * left);
+    mix[2 * i + 1] += float(y * gn * right);
+    v.pos += step;
+    if (loop) {
+      if (v.pos >= v.loopEnd) v.pos = v.loopStart + std::fmod(v.pos - v.loopStart, v.loopEnd - v.loopStart);
+    } else if (v.pos >= v.end) {
+      v.on = false;
+      return;
+    }
+  }
+  if (v.vol.stage == kDone) v.on = false;
+}
 
 }  // namespace
 
-Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat, bool wholeFont) {
+Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat, const QString& fontPath) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(smf.constData());
-  const midi::Check check = midi::check(bytes, std::size_t(smf.size()));
-  if (!check.ok) return nullptr;
-  const audio::lib::Synth* f = audio::lib::synth();
-  const QString font = audio::soundFontPath();
-  if (!f || font.isEmpty() || sampleRate <= 0) return nullptr;
-  static std::once_flag logs;
-  std::call_once(logs, [f] {
-    for (int level = 0; level < LAST_LOG_LEVEL; ++level) f->fluid_set_log_function(level, quiet, nullptr);
-  });
-
-  auto* t = new Tune;
-  t->api = f;
-  t->bytes = smf;
+  if (!midi::check(bytes, std::size_t(smf.size())).ok || sampleRate < 8000 || sampleRate > 192000) return nullptr;
+  auto t = std::make_unique<Tune>();
   t->repeat = repeat;
   t->rate = sampleRate;
-  t->settings = f->new_fluid_settings();
-  if (!t->settings) {
-    destroy(t);
-    return nullptr;
-  }
-  f->fluid_settings_setnum(t->settings, "synth.sample-rate", sampleRate);
-  // Only the samples of the instruments in use are read from the soundfont.
-  f->fluid_settings_setint(t->settings, "synth.dynamic-sample-loading", 1);
-  f->fluid_settings_setint(t->settings, "synth.midi-channels", kChannels);
-  f->fluid_settings_setint(t->settings, "synth.polyphony", 64);
-  f->fluid_settings_setnum(t->settings, "synth.gain", 1.0);
-  // The tunes send nothing to the chorus; its unit would only cost time.
-  f->fluid_settings_setint(t->settings, "synth.chorus.active", 0);
-  // A new pass of the tune must not reset the channels that hold its instruments.
-  f->fluid_settings_setint(t->settings, "player.reset-synth", 0);
-  t->synth = f->new_fluid_synth(t->settings);
-  if (!t->synth) {
-    destroy(t);
-    return nullptr;
-  }
-  std::shared_ptr<const soundfont::Subset> cut;
-  if (!wholeFont) cut = soundfont::subset(font, wanted(check.presets));
-  int font_id = -1;
-  if (cut) {
-    if (fluid_sfloader_t* loader = f->new_fluid_defsfloader(t->settings)) {
-      f->fluid_sfloader_set_callbacks(loader, fontOpen, fontRead, fontSeek, fontTell, fontClose);
-      f->fluid_synth_add_sfloader(t->synth, loader);  // the synthesiser owns it now
-      std::lock_guard<std::mutex> lock(g_fontsLock);
-      t->fontName = "kwispelbol-font-" + std::to_string(++g_fontCount);
-      g_fonts[t->fontName] = cut;
-    }
-  }
-  if (!t->fontName.empty()) font_id = f->fluid_synth_sfload(t->synth, t->fontName.c_str(), 1);
-  if (font_id < 0) font_id = f->fluid_synth_sfload(t->synth, QFile::encodeName(font).constData(), 1);
-  if (font_id < 0) {
-    destroy(t);
-    return nullptr;
-  }
-  // Channels without notes let go of their default instrument; the tune's own
-  // instruments are selected on spare channels here, so their samples load now
-  // and not on the audio thread, and stay loaded from pass to pass.
-  for (int ch = 0; ch < kChannels; ++ch)
-    if (ch >= 16 || !(check.noteChannels & (1u << ch))) f->fluid_synth_unset_program(t->synth, ch);
-  for (std::size_t i = 0; i < check.presets.size() && kPinFirst + int(i) < kChannels; ++i)
-    f->fluid_synth_program_select(t->synth, kPinFirst + int(i), font_id, check.presets[i].bank,
-                                  check.presets[i].program);
-
-  t->player = f->new_fluid_player(t->synth);
-  if (!t->player || f->fluid_player_add_mem(t->player, t->bytes.constData(), std::size_t(t->bytes.size())) != FLUID_OK ||
-      f->fluid_player_play(t->player) != FLUID_OK) {
-    destroy(t);
-    return nullptr;
-  }
-  return t;
+  if (!readSong(bytes, std::size_t(smf.size()), sampleRate, t->song) || t->song.uses.empty()) return nullptr;
+  t->font = soundfont::load(fontPath.isEmpty() ? soundfont::defaultPath() : fontPath, t->song.uses);
+  if (!t->font) return nullptr;
+  t->mix.resize(4096 * 2);
+  return t.release();
 }
 
-void destroy(Tune* t) {
-  if (!t) return;
-  if (t->player) {
-    t->api->fluid_player_stop(t->player);
-    t->api->delete_fluid_player(t->player);
-  }
-  if (t->synth) t->api->delete_fluid_synth(t->synth);
-  if (t->settings) t->api->delete_fluid_settings(t->settings);
-  if (!t->fontName.empty()) {
-    std::lock_guard<std::mutex> lock(g_fontsLock);
-    g_fonts.erase(t->fontName);
-  }
-  delete t;
-}
+void destroy(Tune* t) { delete t; }
 
 void render(Tune* t, std::int16_t* out, int frames, int channels) {
-  if (!t || t->done.load(std::memory_order_relaxed) || channels < 1) {
-    std::memset(out, 0, std::size_t(frames) * std::size_t(channels) * sizeof(std::int16_t));
+  if (!t || t->done.load(std::memory_order_relaxed) || channels < 1 || frames <= 0) {
+    if (out && channels > 0 && frames > 0)
+      std::memset(out, 0, std::size_t(frames) * std::size_t(channels) * sizeof(std::int16_t));
     return;
   }
-  if (channels == 2) {
-    t->api->fluid_synth_write_s16(t->synth, frames, out, 0, 2, out, 1, 2);
-  } else {
-    t->stereo.resize(std::size_t(frames) * 2);
-    t->api->fluid_synth_write_s16(t->synth, frames, t->stereo.data(), 0, 2, t->stereo.data(), 1, 2);
-    for (int i = 0; i < frames; ++i) {
-      const std::int16_t l = t->stereo[std::size_t(2 * i)], r = t->stereo[std::size_t(2 * i + 1)];
-      std::int16_t* frame = out + std::size_t(i) * std::size_t(channels);
-      if (channels == 1) {
-        frame[0] = std::int16_t((int(l) + int(r)) / 2);
-      } else {
-        frame[0] = l;
-        frame[1] = r;
-        for (int c = 2; c < channels; ++c) frame[c] = 0;
+  if (t->mix.size() < std::size_t(frames) * 2) t->mix.resize(std::size_t(frames) * 2);
+  float* mix = t->mix.data();
+  std::fill_n(mix, std::size_t(frames) * 2, 0.0f);
+  const std::vector<Event>& ev = t->song.events;
+  for (int done = 0; done < frames;) {
+    if (!t->ended) {
+      while (t->next < ev.size() && ev[t->next].frame <= t->frame) apply(*t, ev[t->next++]);
+      if (t->next >= ev.size() && t->frame >= t->song.endFrame) {
+        for (Voice& v : t->voices)
+          if (v.on) releaseVoice(v);
+        // A pass that ended at once did not play: silence, never a retry on
+        // every buffer.
+        if (t->repeat && t->frame > std::uint64_t(t->rate / 2)) {
+          t->next = 0;
+          t->frame = 0;
+        } else {
+          t->ended = true;
+        }
       }
     }
+    int n = std::min(kBlock, frames - done);
+    if (!t->ended && t->next < ev.size())
+      n = int(std::clamp<std::uint64_t>(ev[t->next].frame - t->frame, 1, std::uint64_t(n)));
+    else if (!t->ended && t->frame < t->song.endFrame)
+      n = int(std::clamp<std::uint64_t>(t->song.endFrame - t->frame, 1, std::uint64_t(n)));
+    for (Voice& v : t->voices)
+      if (v.on) renderVoice(*t, v, mix + 2 * done, n);
+    done += n;
+    t->frame += std::uint64_t(n);
   }
-  t->framesThisPass += frames;
-  if (t->api->fluid_player_get_status(t->player) == FLUID_PLAYER_DONE) {
-    // A pass that ended at once did not play: the synthesiser could not read
-    // the tune after all. Silence, never a retry on every buffer.
-    if (t->repeat && t->framesThisPass > t->rate / 2) {
-      t->framesThisPass = 0;
-      t->api->fluid_player_play(t->player);
-    } else {
-      t->done.store(true);
+  if (t->ended) {
+    t->tailFrames += std::uint64_t(frames);
+    const bool sounding = std::any_of(t->voices.begin(), t->voices.end(), [](const Voice& v) { return v.on; });
+    // Tails of at most a few seconds: a release the font makes endless ends here.
+    if (!sounding || t->tailFrames > std::uint64_t(t->rate) * 4) t->done.store(true);
+  }
+  auto pcm = [](float x) { return std::int16_t(std::lrint(std::clamp(x * kMasterGain, -32768.0f, 32767.0f))); };
+  for (int i = 0; i < frames; ++i) {
+    const std::int16_t l = pcm(mix[2 * i]), r = pcm(mix[2 * i + 1]);
+    std::int16_t* frame = out + std::size_t(i) * std::size_t(channels);
+    if (channels == 1) {
+      frame[0] = std::int16_t((int(l) + int(r)) / 2);
+      continue;
     }
+    frame[0] = l;
+    frame[1] = r;
+    for (int c = 2; c < channels; ++c) frame[c] = 0;
   }
 }
 

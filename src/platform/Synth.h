@@ -1,9 +1,11 @@
 #pragma once
-// Background music: a MIDI tune rendered by FluidSynth straight into the
-// mixer's music stream. A tune is made ready off the interface thread (checked,
-// synthesiser built, only its own instruments loaded); after that the audio
-// thread renders it and nobody waits on anybody.
+// Background music: a MIDI tune rendered straight into the mixer's music
+// stream by a small SoundFont synthesiser of our own. A tune is made ready off
+// the interface thread (checked, its events timed, only the samples its notes
+// reach read from the soundfont); after that the audio thread renders it and
+// nobody waits on anybody.
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 
 namespace synth {
@@ -11,10 +13,9 @@ namespace synth {
 struct Tune;
 
 // Checks and prepares a tune for the given output rate; nullptr when the bytes
-// are not a sound tune or there is no synthesiser or soundfont. The synthesiser
-// sees only the instruments of the tune, unless `wholeFont` asks for all of
-// them (which must sound the same). Any thread.
-Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat, bool wholeFont = false);
+// are not a sound tune or there is no usable soundfont (empty `font`: the
+// system's). Any thread.
+Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat, const QString& font = {});
 // Any thread, but never while the audio thread may be rendering it.
 void destroy(Tune* tune);
 
