@@ -23,6 +23,8 @@ using platform::MediaPlayer;
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 QString fixture(const QString& name) { return QStringLiteral(KB_FIXTURES "/") + name; }
 
 QByteArray readAll(const QString& path) {
@@ -223,9 +225,11 @@ class TestAudio : public QObject {
   }
 
   // After its note-off a note fades in its release (100 ms) to silence; a tune
-  // that does not repeat then ends, one that repeats plays its note again.
+  // that does not repeat then ends, one that repeats plays its note again. Its
+  // last event selects a program the font lacks: the next pass starts on the
+  // first pass's program all the same.
   void synthReleasesEndsAndRepeats() {
-    const QByteArray tune = head(1) + track("00904560 81408045 40 00ff2f00");  // a second, then off
+    const QByteArray tune = head(1) + track("00904560 81408045 40 00c005 00ff2f00");  // a second, then off
     for (bool repeat : {false, true}) {
       synth::Tune* t = synth::prepare(tune, 44100, repeat, fixture("sound/sinus.sf2"));
       QVERIFY(t);
@@ -250,6 +254,59 @@ class TestAudio : public QObject {
       }
       synth::destroy(t);
     }
+  }
+
+  // The pan controller: 0 and 127 are the far sides, 32 and 96 half way.
+  void synthPansAcrossTheSides_data() {
+    QTest::addColumn<int>("pan");
+    QTest::addColumn<double>("rightToLeft");
+    QTest::newRow("far left") << 0 << 0.0;
+    QTest::newRow("half left") << 32 << std::tan(kPi / 8);
+    QTest::newRow("centre") << 64 << 1.0;
+    QTest::newRow("half right") << 96 << 1 / std::tan(kPi / 8);
+  }
+  void synthPansAcrossTheSides() {
+    QFETCH(int, pan);
+    QFETCH(double, rightToLeft);
+    synth::Tune* t = synth::prepare(head(1) + chunk("MTrk", QByteArray::fromHex("00b00a") + char(pan) +
+                                                                QByteArray::fromHex("00904560 81408045 40 00ff2f00")),
+                                    44100, false, fixture("sound/sinus.sf2"));
+    QVERIFY(t);
+    std::vector<std::int16_t> buf(22050 * 2);
+    synth::render(t, buf.data(), 22050, 2);
+    synth::destroy(t);
+    int left = 0, right = 0;
+    for (int i = 4410; i < 22050; ++i) {
+      left = std::max(left, std::abs(int(buf[std::size_t(2 * i)])));
+      right = std::max(right, std::abs(int(buf[std::size_t(2 * i + 1)])));
+    }
+    QVERIFY(std::max(left, right) > 3000);
+    QVERIFY2(qAbs(double(right) / std::max(left, 1) - rightToLeft) < 0.03 * std::max(1.0, rightToLeft),
+             qPrintable(QStringLiteral("%1 / %2").arg(right).arg(left)));
+  }
+
+  // Tens of thousands of controller changes at one instant are all played (they
+  // are spread over the first buffers), and the note after them sounds at the
+  // level the last of them set.
+  void synthPlaysABurstOfEventsWhole() {
+    const QString font = fixture("sound/sinus.sf2");
+    const QByteArray note = QByteArray::fromHex("00904560 81408045 40 00ff2f00");
+    QByteArray burst = QByteArray::fromHex("00b0");
+    for (int i = 0; i < 30000; ++i) burst += QByteArray::fromHex(i % 2 ? "00077f" : "000700").mid(i == 0 ? 1 : 0);
+    burst += QByteArray::fromHex("000764");  // the volume every tune starts on
+    auto peakAfter = [&](const QByteArray& before) {
+      synth::Tune* t = synth::prepare(head(1) + chunk("MTrk", before + note), 44100, false, font);
+      if (!t) return -1;
+      std::vector<std::int16_t> buf(44100 * 2);
+      synth::render(t, buf.data(), 44100, 2);
+      synth::destroy(t);
+      int top = 0;
+      for (int i = 22050; i < 44100; ++i) top = std::max(top, std::abs(int(buf[std::size_t(2 * i)])));
+      return top;
+    };
+    const int plain = peakAfter({});
+    QVERIFY(plain > 3000);
+    QVERIFY2(qAbs(peakAfter(burst) - plain) < plain * 0.03, qPrintable(QString::number(peakAfter(burst))));
   }
 
   // Every shipped tune sounds on the system's soundfont, without clipping, and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 namespace midi {
 namespace {
@@ -41,14 +42,18 @@ struct Reader {
 struct Channels {
   std::array<int, 16> bank{};
   std::array<Preset, 16> current;
+  std::bitset<129 * 128> listed;  // by bank and program: a tune may name thousands
   Channels() {
     current.fill({0, 0});
     current[9] = {128, 0};  // the percussion channel starts on its kit
   }
 };
 
-void addPreset(Check& c, Preset p) {
-  if (std::find(c.presets.begin(), c.presets.end(), p) == c.presets.end()) c.presets.push_back(p);
+void addPreset(Check& c, Channels& ch, Preset p) {
+  const std::size_t at = std::size_t(p.bank) * 128 + std::size_t(p.program);
+  if (ch.listed.test(at)) return;
+  ch.listed.set(at);
+  c.presets.push_back(p);
 }
 
 const char* readTrack(Reader r, Check& c, Channels& ch) {
@@ -98,7 +103,7 @@ const char* readTrack(Reader r, Check& c, Channels& ch) {
     if (kind == 0xB && d[0] == 0) ch.bank[channel] = d[1];
     if (kind == 0xC) ch.current[channel] = {channel == 9 ? 128 : ch.bank[channel], d[0]};
     if (kind == 0x9 && d[1] > 0) {
-      addPreset(c, ch.current[channel]);
+      addPreset(c, ch, ch.current[channel]);
       c.noteChannels |= std::uint16_t(1u << channel);
     }
   }

@@ -38,11 +38,23 @@ struct Tables {
   Records phdr, pbag, pmod, pgen, inst, ibag, imod, igen, shdr;
 };
 
+// What one load may read of a table of bags, generators or modulators. Each
+// preset and instrument is read once, so a sound font never reads a record
+// twice; a damaged one whose ranges overlap runs out here instead of costing
+// minutes and gigabytes.
+struct Budget {
+  qint64 bags = 0, gens = 0, mods = 0;
+};
+// More zones than any tune's presets and instruments have together.
+constexpr int kMaxZones = 1 << 16;
+// A voice holds only so many modulators: beyond these a zone's are not read.
+constexpr std::size_t kMaxZoneMods = 16;
+
 // The zones of one preset or instrument: its bags [first, last), each naming
 // its generators and modulators. Nothing outside the tables is read; a zone
 // whose indices do not hold is left out.
 std::vector<Zone> zones(int first, int last, const Records& bags, const Records& gens, const Records& mods,
-                        int linkGen, int linkCount) {
+                        int linkGen, int linkCount, Budget& budget, int& zoneCount) {
   std::vector<Zone> out;
   if (first < 0 || last <= first || last >= bags.count) return out;
   Zone global;
@@ -50,7 +62,10 @@ std::vector<Zone> zones(int first, int last, const Records& bags, const Records&
   for (int b = first; b < last; ++b) {
     const int g0 = le16(bags.at(b)), g1 = le16(bags.at(b + 1));
     const int m0 = le16(bags.at(b) + 2), m1 = le16(bags.at(b + 1) + 2);
+    if (--budget.bags < 0 || zoneCount >= kMaxZones) break;
     if (g0 > g1 || g1 >= gens.count || m0 > m1 || m1 >= mods.count) continue;
+    budget.gens -= g1 - g0, budget.mods -= m1 - m0;
+    if (budget.gens < 0 || budget.mods < 0) break;
     Zone z = haveGlobal ? global : Zone{};
     bool linked = false;
     for (int g = g0; g < g1 && !linked; ++g) {
@@ -74,13 +89,14 @@ std::vector<Zone> zones(int first, int last, const Records& bags, const Records&
       Modulator mod{le16(r), le16(r + 2), qint16(le16(r + 4)), le16(r + 6), le16(r + 8)};
       auto same = std::find_if(z.mods.begin(), z.mods.end(), [&](const Modulator& o) { return o.sameAs(mod); });
       if (same != z.mods.end()) *same = mod;
-      else z.mods.push_back(mod);
+      else if (z.mods.size() < kMaxZoneMods) z.mods.push_back(mod);
     }
     if (b == first && !linked) {
       global = z;
       haveGlobal = true;
     } else if (z.link >= 0) {
       out.push_back(std::move(z));
+      ++zoneCount;
     }
   }
   return out;
@@ -197,12 +213,15 @@ std::shared_ptr<const Font> load(const QString& path, const std::vector<Use>& us
   if (presetKeys.empty()) return nullptr;
 
   auto font = std::make_shared<Font>();
+  Budget presetBudget{t.pbag.count, t.pgen.count, t.pmod.count};
+  Budget instBudget{t.ibag.count, t.igen.count, t.imod.count};
+  int zoneCount = 0;
   std::map<int, int> instAt;  // file index -> font index
   std::vector<Keys> instKeys;
   for (const auto& [i, keys] : presetKeys) {
     Preset p{{le16(t.phdr.at(i) + 22), le16(t.phdr.at(i) + 20)},
              zones(le16(t.phdr.at(i) + 24), le16(t.phdr.at(i + 1) + 24), t.pbag, t.pgen, t.pmod, kInstrument,
-                   t.inst.count)};
+                   t.inst.count, presetBudget, zoneCount)};
     for (Zone& z : p.zones) {
       const Keys reached = keys & keyRange(z.loKey, z.hiKey);
       auto [it, added] = instAt.try_emplace(z.link, int(instAt.size()));
@@ -219,7 +238,7 @@ std::shared_ptr<const Font> load(const QString& path, const std::vector<Use>& us
   for (const auto& [i, at] : instAt) {
     Instrument& in = font->instruments[std::size_t(at)];
     in.zones = zones(le16(t.inst.at(i) + 20), le16(t.inst.at(i + 1) + 20), t.ibag, t.igen, t.imod, kSampleId,
-                     t.shdr.count);
+                     t.shdr.count, instBudget, zoneCount);
     for (Zone& z : in.zones) {
       auto [it, added] = sampleAt.try_emplace(z.link, int(sampleAt.size()));
       if (added) sampleUsed.push_back(false);
@@ -229,6 +248,10 @@ std::shared_ptr<const Font> load(const QString& path, const std::vector<Use>& us
   }
 
   font->samples.resize(sampleAt.size());
+  // Samples do not overlap in a sound font: what they hold together is at most
+  // the sample data (twice, for a font that shares some). Headers that claim
+  // the same data over and over get no more.
+  qint64 framesLeft = 2 * qint64(smplFrames);
   for (const auto& [i, at] : sampleAt) {
     const char* h = t.shdr.at(i);
     const quint32 start = le32(h + 20), end = le32(h + 24), loopStart = le32(h + 28), loopEnd = le32(h + 32);
@@ -244,6 +267,8 @@ std::shared_ptr<const Font> load(const QString& path, const std::vector<Use>& us
     if (!sampleUsed[std::size_t(at)] || (type & 0x8000) || (type & 0x10)) continue;
     if (start >= end || end > smplFrames || end - start > kMaxSampleFrames) continue;
     const quint32 frames = end - start;
+    if (qint64(frames) > framesLeft) continue;
+    framesLeft -= frames;
     s.pcm.assign(std::size_t(frames) + kGuard, 0);
     if (!f.seek(smplAt + qint64(start) * 2) ||
         f.read(reinterpret_cast<char*>(s.pcm.data()), qint64(frames) * 2) != qint64(frames) * 2) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/Midi.h"
@@ -18,6 +19,15 @@ using soundfont::Modulator;
 namespace sf = soundfont;
 
 constexpr int kBlock = 64;  // frames between updates of envelopes, LFOs and pitch
+// Events are applied at the start of a block; a block is never shorter than
+// this, so a tune with an event on every frame costs no more than a few per block.
+constexpr int kMinBlock = 16;
+// At most this many events go in before a block; the rest wait for the next
+// one. A burst of a million events at one instant must not hold the audio
+// thread (and the interface, which waits on the mixer's lock) for seconds.
+constexpr int kMaxEventsPerBlock = 128;
+// Zones a note-on may look at: a few hundred in any real font.
+constexpr int kMaxZoneChecks = 4096;
 constexpr int kPolyphony = 64;
 constexpr int kMaxMods = 24;
 constexpr double kPi = 3.14159265358979323846;
@@ -133,9 +143,11 @@ bool readSong(const std::uint8_t* data, std::size_t size, int rate, Song& song) 
   auto frameAt = [&](std::uint64_t tick) {
     seconds += double(tick - lastTick) * tempo / (double(division) * 1e6);
     lastTick = tick;
-    return std::uint64_t(std::llround(seconds * rate));
+      // Days of silence are as good as forever; never past what a frame count holds.
+    return std::uint64_t(std::min(seconds * rate, 1e18) + 0.5);
   };
   std::array<int, 16> bank{}, program{};
+  std::set<std::pair<midi::Preset, int>> used;
   song.events.reserve(timed.size());
   for (const Timed& t : timed) {
     const std::uint64_t frame = frameAt(t.tick);
@@ -148,13 +160,11 @@ bool readSong(const std::uint8_t* data, std::size_t size, int rate, Song& song) 
     if (kind == 0xB && t.a == 0) bank[std::size_t(ch)] = t.b;
     if (kind == 0xC) program[std::size_t(ch)] = t.a;
     if (kind == 0x9 && t.b > 0) {
-      const midi::Preset pr{ch == 9 ? 128 : bank[std::size_t(ch)], program[std::size_t(ch)]};
-      const sf::Use u{pr, t.a};
-      if (std::none_of(song.uses.begin(), song.uses.end(),
-                       [&](const sf::Use& o) { return o.preset == u.preset && o.key == u.key; }))
-        song.uses.push_back(u);
+      used.insert({{ch == 9 ? 128 : bank[std::size_t(ch)], program[std::size_t(ch)]}, t.a});
     }
   }
+  song.uses.reserve(used.size());
+  for (const auto& [preset, key] : used) song.uses.push_back({preset, key});
   song.endFrame = frameAt(std::max(endTick, lastTick));
   return true;
 }
@@ -229,7 +239,9 @@ const Modulator kDefaultMods[] = {
     {0x000D, sf::kVibLfoToPitch, 50, 0, 0},      // channel pressure
     {0x0081, sf::kVibLfoToPitch, 50, 0, 0},      // modulation wheel
     {0x0587, sf::kAttenuation, 960, 0, 0},       // volume
-    {0x028A, sf::kPan, 1000, 0, 0},              // pan
+    // Pan: 500, not the 1000 of the format's text, so that 0 and 127 are the
+    // far sides and 32 is half way, as General MIDI tunes expect.
+    {0x028A, sf::kPan, 500, 0, 0},
     {0x058B, sf::kAttenuation, 960, 0, 0},       // expression
     {0x020E, sf::kPitch, 12700, 0x0010, 0},      // pitch wheel, times its range
 };
@@ -397,6 +409,7 @@ struct Tune {
   std::atomic<bool> done{false};
   // Audio thread only from here.
   std::array<Channel, 16> channels;
+  std::array<bool, 16> changed{};  // a controller moved: its voices' modulators are due
   std::array<Voice, kPolyphony> voices;
   std::uint64_t notes = 0;
   std::size_t next = 0;        // next event
@@ -514,12 +527,15 @@ void noteOn(Tune& t, int ch, int key, int vel) {
   const sf::Preset* preset = t.font->find({ch == 9 ? 128 : c.cc[0], c.program});
   if (!preset) return;
   const std::uint64_t before = t.notes;
+  int checks = 0, started = 0;
   for (const sf::Zone& pz : preset->zones) {
+    if (++checks > kMaxZoneChecks || started >= kPolyphony) break;
     if (!pz.covers(key, vel) || pz.link < 0 || std::size_t(pz.link) >= t.font->instruments.size()) continue;
     for (const sf::Zone& iz : t.font->instruments[std::size_t(pz.link)].zones) {
+      if (++checks > kMaxZoneChecks || started >= kPolyphony) break;
       if (!iz.covers(key, vel) || iz.link < 0 || std::size_t(iz.link) >= t.font->samples.size()) continue;
       const sf::Sample& s = t.font->samples[std::size_t(iz.link)];
-      if (s.pcm.size() > 8) startVoice(t, ch, key, vel, pz, iz, s);
+      if (s.pcm.size() > 8) startVoice(t, ch, key, vel, pz, iz, s), ++started;
     }
   }
   // A drum of an exclusive class cuts the earlier one of its class (an open
@@ -582,8 +598,7 @@ void apply(Tune& t, const Event& e) {
     case 0xE: c.bend = e.a | e.b << 7; break;
     default: return;
   }
-  for (Voice& v : t.voices)
-    if (v.on && v.channel == ch) updateMods(v, c);
+  t.changed[std::size_t(ch)] = true;
 }
 
 // Adds `n` frames (at most one block) of one voice to the stereo mix.
@@ -616,8 +631,9 @@ void renderVoice(Tune& t, Voice& v, float* mix, int n) {
 
   // The font's own attenuation counts at 0.4, as the hardware these fonts were
   // made on did; what controllers add counts in full.
-  const double att = std::clamp(0.4 * v.gen[sf::kAttenuation] + v.mod[sf::kAttenuation], 0.0, 1440.0) -
-                     modLfo * v.g(sf::kModLfoToVolume);
+  const double att = std::clamp(std::clamp(0.4 * v.gen[sf::kAttenuation] + v.mod[sf::kAttenuation], 0.0, 1440.0) -
+                                    modLfo * v.g(sf::kModLfoToVolume),
+                                0.0, 1440.0);
   const double from = v.gain;
   v.vol.advance(n);
   v.modEnv.advance(n);
@@ -679,7 +695,9 @@ void render(Tune* t, std::int16_t* out, int frames, int channels) {
   const std::vector<Event>& ev = t->song.events;
   for (int done = 0; done < frames;) {
     if (!t->ended) {
-      while (t->next < ev.size() && ev[t->next].frame <= t->frame) apply(*t, ev[t->next++]);
+      for (int applied = 0; applied < kMaxEventsPerBlock && t->next < ev.size() && ev[t->next].frame <= t->frame;
+           ++applied)
+        apply(*t, ev[t->next++]);
       if (t->next >= ev.size() && t->frame >= t->song.endFrame) {
         for (Voice& v : t->voices)
           if (v.on) releaseVoice(v);
@@ -688,16 +706,23 @@ void render(Tune* t, std::int16_t* out, int frames, int channels) {
         if (t->repeat && t->frame > std::uint64_t(t->rate / 2)) {
           t->next = 0;
           t->frame = 0;
+          // Every pass starts as the first did: programs, banks and controllers.
+          t->channels = {};
         } else {
           t->ended = true;
         }
       }
     }
     int n = std::min(kBlock, frames - done);
-    if (!t->ended && t->next < ev.size())
-      n = int(std::clamp<std::uint64_t>(ev[t->next].frame - t->frame, 1, std::uint64_t(n)));
-    else if (!t->ended && t->frame < t->song.endFrame)
-      n = int(std::clamp<std::uint64_t>(t->song.endFrame - t->frame, 1, std::uint64_t(n)));
+    // Up to the next event (one that is already due waits for the next block)
+    // or the end of the pass.
+    std::uint64_t until = 0;
+    if (!t->ended && t->next < ev.size() && ev[t->next].frame > t->frame) until = ev[t->next].frame - t->frame;
+    else if (!t->ended && t->next >= ev.size() && t->frame < t->song.endFrame) until = t->song.endFrame - t->frame;
+    if (until > 0) n = int(std::min<std::uint64_t>(std::max<std::uint64_t>(until, kMinBlock), std::uint64_t(n)));
+    for (Voice& v : t->voices)
+      if (v.on && t->changed[std::size_t(v.channel)]) updateMods(v, t->channels[std::size_t(v.channel)]);
+    t->changed.fill(false);
     for (Voice& v : t->voices)
       if (v.on) renderVoice(*t, v, mix + 2 * done, n);
     done += n;
@@ -709,7 +734,10 @@ void render(Tune* t, std::int16_t* out, int frames, int channels) {
     // Tails of at most a few seconds: a release the font makes endless ends here.
     if (!sounding || t->tailFrames > std::uint64_t(t->rate) * 4) t->done.store(true);
   }
-  auto pcm = [](float x) { return std::int16_t(std::lrint(std::clamp(x * kMasterGain, -32768.0f, 32767.0f))); };
+  auto pcm = [](float x) {
+    if (std::isnan(x)) return std::int16_t(0);
+    return std::int16_t(std::lrint(std::clamp(x * kMasterGain, -32768.0f, 32767.0f)));
+  };
   for (int i = 0; i < frames; ++i) {
     const std::int16_t l = pcm(mix[2 * i]), r = pcm(mix[2 * i + 1]);
     std::int16_t* frame = out + std::size_t(i) * std::size_t(channels);
