@@ -256,6 +256,27 @@ class TestAudio : public QObject {
     }
   }
 
+  // The font's second program turns the velocity-to-filter default off: a soft
+  // note there is softer than a hard one by its velocity alone, as on the first.
+  void fontTurnsVelocityToFilterOff() {
+    auto peak = [](int program, int velocity) {
+      synth::Tune* t = synth::prepare(head(1) + chunk("MTrk", QByteArray::fromHex("00c0") + char(program) +
+                                                                  QByteArray::fromHex("0090") + char(69) + char(velocity) +
+                                                                  QByteArray::fromHex("81408045 40 00ff2f00")),
+                                      44100, false, fixture("sound/sinus.sf2"));
+      if (!t) return 0;
+      std::vector<std::int16_t> buf(22050 * 2);
+      synth::render(t, buf.data(), 22050, 2);
+      synth::destroy(t);
+      int top = 0;
+      for (int i = 4410; i < 22050; ++i) top = std::max(top, std::abs(int(buf[std::size_t(2 * i)])));
+      return top;
+    };
+    const double plain = double(peak(0, 100)) / peak(0, 127), dull = double(peak(1, 100)) / peak(1, 127);
+    QVERIFY(peak(1, 127) > 1000);
+    QVERIFY2(qAbs(dull / plain - 1) < 0.03, qPrintable(QStringLiteral("%1 against %2").arg(dull).arg(plain)));
+  }
+
   // The pan controller: 0 and 127 are the far sides, 32 and 96 half way.
   void synthPansAcrossTheSides_data() {
     QTest::addColumn<int>("pan");

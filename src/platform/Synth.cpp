@@ -433,10 +433,18 @@ void updateMods(Voice& v, const Channel& ch) {
   }
 }
 
+// The velocity-to-filter default has been written with a velocity switch of
+// either direction, or none, as its amount source; fonts turn it off (amount 0)
+// in any of these forms, and each must replace it.
+bool velocityToFilter(const Modulator& m) {
+  return m.src == 0x0102 && m.dest == sf::kFilterFc && m.transform == 0 &&
+         (m.amountSrc == 0 || m.amountSrc == 0x0C02 || m.amountSrc == 0x0D02);
+}
+
 void addMod(Voice& v, const Modulator& m, bool replace) {
   if (replace)
     for (int i = 0; i < v.modCount; ++i)
-      if (v.mods[std::size_t(i)].sameAs(m)) {
+      if (v.mods[std::size_t(i)].sameAs(m) || (velocityToFilter(m) && velocityToFilter(v.mods[std::size_t(i)]))) {
         v.mods[std::size_t(i)] = m;
         return;
       }

@@ -8,6 +8,10 @@ One preset (bank 0, program 0) with one instrument: a sine of exactly 440 Hz at
 its root key 69 (100 frames a period at 44 kHz), looped over its second half,
 with a 10 ms attack and a 100 ms release. The tests play notes on it and read
 back pitch, level and silence.
+
+Program 1 plays the same sine through a low-pass at 523 Hz, and turns the
+velocity-to-filter default modulator off (amount 0, written with a velocity
+switch as many fonts write it): its notes are as bright at every velocity.
 """
 
 import math
@@ -44,15 +48,19 @@ def main():
     smpl = struct.pack(f"<{FRAMES}h", *pcm) + b"\0" * 92  # 46 zero frames after each sample
     info = chunk(b"ifil", struct.pack("<HH", 2, 1)) + chunk(b"isng", b"EMU8000\0") + chunk(b"INAM", b"Sinus\0")
     phdr = (name("Sinus") + struct.pack("<HHHIII", 0, 0, 0, 0, 0, 0)
-            + name("EOP") + struct.pack("<HHHIII", 0, 0, 1, 0, 0, 0))
-    pbag = struct.pack("<HH", 0, 0) + struct.pack("<HH", 1, 0)
+            + name("Dof") + struct.pack("<HHHIII", 1, 0, 1, 0, 0, 0)
+            + name("EOP") + struct.pack("<HHHIII", 0, 0, 2, 0, 0, 0))
+    pbag = struct.pack("<HH", 0, 0) + struct.pack("<HH", 1, 0) + struct.pack("<HH", 2, 0)
     pmod = b"\0" * 10
-    pgen = struct.pack("<Hh", 41, 0) + struct.pack("<Hh", 0, 0)
-    inst = name("Sinus") + struct.pack("<H", 0) + name("EOI") + struct.pack("<H", 1)
+    pgen = struct.pack("<Hh", 41, 0) + struct.pack("<Hh", 41, 1) + struct.pack("<Hh", 0, 0)
+    inst = (name("Sinus") + struct.pack("<H", 0) + name("Dof") + struct.pack("<H", 1)
+            + name("EOI") + struct.pack("<H", 2))
     gens = [(43, 127 << 8), (34, timecents(0.01)), (38, timecents(0.1)), (54, 1), (53, 0)]
-    ibag = struct.pack("<HH", 0, 0) + struct.pack("<HH", len(gens), 0)
-    imod = b"\0" * 10
-    igen = b"".join(struct.pack("<HH" if op == 43 else "<Hh", op, amount) for op, amount in gens)
+    dull = [(43, 127 << 8), (34, timecents(0.01)), (38, timecents(0.1)), (8, 7200), (54, 1), (53, 0)]
+    ibag = (struct.pack("<HH", 0, 0) + struct.pack("<HH", len(gens), 0)
+            + struct.pack("<HH", len(gens) + len(dull), 1))
+    imod = struct.pack("<HHhHH", 0x0102, 8, 0, 0x0D02, 0) + b"\0" * 10
+    igen = b"".join(struct.pack("<HH" if op == 43 else "<Hh", op, amount) for op, amount in gens + dull)
     igen += struct.pack("<Hh", 0, 0)
     shdr = (name("sinus") + struct.pack("<IIIIIBbHH", 0, FRAMES, FRAMES // 2, FRAMES, RATE, 69, 0, 0, 1)
             + name("EOS") + struct.pack("<IIIIIBbHH", 0, 0, 0, 0, 0, 0, 0, 0, 0))
