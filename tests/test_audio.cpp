@@ -256,6 +256,21 @@ class TestAudio : public QObject {
     }
   }
 
+  // A note whose note-off comes at the tick it starts (drum tracks do that)
+  // still sounds, briefly.
+  void synthSoundsANoteEndedAtOnce() {
+    synth::Tune* t = synth::prepare(head(1) + track("00904560 00804540 8140ff2f00"), 44100, false,
+                                    fixture("sound/sinus.sf2"));
+    QVERIFY(t);
+    std::vector<std::int16_t> buf(4410 * 2);
+    synth::render(t, buf.data(), 4410, 2);
+    const int top = std::abs(int(*std::max_element(buf.begin(), buf.end(), [](int a, int b) { return std::abs(a) < std::abs(b); })));
+    QVERIFY2(top > 1000, qPrintable(QString::number(top)));
+    for (int i = 0; i < 2; ++i) synth::render(t, buf.data(), 4410, 2);  // its release is over by now
+    QVERIFY(std::all_of(buf.begin(), buf.end(), [](std::int16_t v) { return v == 0; }));
+    synth::destroy(t);
+  }
+
   // The font's second program turns the velocity-to-filter default off: a soft
   // note there is softer than a hard one by its velocity alone, as on the first.
   void fontTurnsVelocityToFilterOff() {
@@ -331,7 +346,8 @@ class TestAudio : public QObject {
   }
 
   // Every shipped tune sounds on the system's soundfont, without clipping, and
-  // reads only a small part of the font's samples.
+  // reads only a small part of the font's samples: even on every key, the
+  // instruments it names hold less than a quarter of them.
   void shippedTunesSoundAndLoadLittle_data() {
     QTest::addColumn<QString>("tune");
     for (int k = 1; k <= 7; ++k) QTest::newRow(qPrintable(muziek::deuntje(k))) << muziek::deuntje(k);
@@ -340,7 +356,8 @@ class TestAudio : public QObject {
     QFETCH(QString, tune);
     const QString font = soundfont::defaultPath();
     if (font.isEmpty()) QSKIP("no soundfont");
-    synth::Tune* t = synth::prepare(readAll(QStringLiteral(KB_SOURCE_DATA "/Geluid/") + tune), 44100, true);
+    const QByteArray bytes = readAll(QStringLiteral(KB_SOURCE_DATA "/Geluid/") + tune);
+    synth::Tune* t = synth::prepare(bytes, 44100, true);
     QVERIFY(t);
     std::vector<std::int16_t> buf(2048 * 2);
     double sum = 0;
@@ -357,11 +374,17 @@ class TestAudio : public QObject {
     QVERIFY2(rms > 1000, qPrintable(QString::number(rms)));
     QVERIFY2(peak < 32767, "clipped");
 
-    std::vector<soundfont::Use> every;
-    for (int p = 0; p < 128; ++p)
-      for (int k = 0; k < 128; ++k) every.push_back({{0, p}, k});
+    std::vector<soundfont::Use> every, named;
+    for (int k = 0; k < 128; ++k) {
+      for (int p = 0; p < 128; ++p) every.push_back({{0, p}, k});
+      every.push_back({{128, 0}, k});
+      for (const midi::Preset& p : check(bytes).presets) named.push_back({p, k});
+    }
     const auto whole = soundfont::load(font, every);
-    QVERIFY(whole && whole->sampleBytes() > 2'000'000);
+    const auto instruments = soundfont::load(font, named);
+    QVERIFY(whole && whole->sampleBytes() > 2'000'000 && instruments);
+    QVERIFY2(instruments->sampleBytes() * 4 < whole->sampleBytes(),
+             qPrintable(QStringLiteral("%1 of %2").arg(instruments->sampleBytes()).arg(whole->sampleBytes())));
   }
   void tuneLoadsOnlyTheSamplesOfItsNotes() {
     const QString font = soundfont::defaultPath();

@@ -381,7 +381,9 @@ struct Voice {
   bool on = false;
   int channel = 0, key = 0, vel = 0, pitchKey = 0, exclusive = 0;
   std::uint64_t order = 0;
+  std::uint64_t startedAt = 0;  // on the tune's clock
   bool released = false, held = false;
+  bool early = false;  // its note-off came before it had sounded its shortest
   const sf::Sample* sample = nullptr;
   double pos = 0, end = 0, loopStart = 0, loopEnd = 0;
   bool loops = false, loopsUntilRelease = false;
@@ -416,6 +418,7 @@ struct Tune {
   std::uint64_t frame = 0;     // frames into this pass
   bool ended = false;          // the last pass has played; tails still sound
   std::uint64_t tailFrames = 0;
+  std::uint64_t clock = 0;     // frames rendered, over every pass
   std::vector<float> mix;      // stereo
 };
 
@@ -470,6 +473,7 @@ void startVoice(Tune& t, int channel, int key, int vel, const sf::Zone& pz, cons
   v.on = true;
   v.channel = channel, v.key = key, v.vel = vel;
   v.order = ++t.notes;
+  v.startedAt = t.clock;
   v.sample = &s;
   for (int i = 0; i < sf::kGenCount; ++i) {
     double x = iz.has[std::size_t(i)] ? iz.gen[std::size_t(i)] : sf::defaultValue(i);
@@ -558,11 +562,16 @@ void noteOn(Tune& t, int ch, int key, int vel) {
   }
 }
 
+// A note whose note-off comes at once (many drum tracks end a hit at the tick
+// it starts) still sounds this long before its release.
+double shortestNote(const Tune& t) { return t.rate * 0.01; }
+
 void noteOff(Tune& t, int ch, int key) {
   const bool pedal = t.channels[std::size_t(ch)].cc[64] >= 64;
   for (Voice& v : t.voices)
     if (v.on && !v.released && v.channel == ch && v.key == key) {
       if (pedal) v.held = true;
+      else if (double(t.clock - v.startedAt) < shortestNote(t)) v.early = true;
       else releaseVoice(v);
     }
 }
@@ -728,13 +737,16 @@ void render(Tune* t, std::int16_t* out, int frames, int channels) {
     if (!t->ended && t->next < ev.size() && ev[t->next].frame > t->frame) until = ev[t->next].frame - t->frame;
     else if (!t->ended && t->next >= ev.size() && t->frame < t->song.endFrame) until = t->song.endFrame - t->frame;
     if (until > 0) n = int(std::min<std::uint64_t>(std::max<std::uint64_t>(until, kMinBlock), std::uint64_t(n)));
-    for (Voice& v : t->voices)
+    for (Voice& v : t->voices) {
+      if (v.on && v.early && !v.released && double(t->clock - v.startedAt) >= shortestNote(*t)) releaseVoice(v);
       if (v.on && t->changed[std::size_t(v.channel)]) updateMods(v, t->channels[std::size_t(v.channel)]);
+    }
     t->changed.fill(false);
     for (Voice& v : t->voices)
       if (v.on) renderVoice(*t, v, mix + 2 * done, n);
     done += n;
     t->frame += std::uint64_t(n);
+    t->clock += std::uint64_t(n);
   }
   if (t->ended) {
     t->tailFrames += std::uint64_t(frames);
