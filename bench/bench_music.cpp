@@ -79,15 +79,18 @@ void prepareTuneOfEveryInstrument(benchmark::State& state) {
 }
 BENCHMARK(prepareTuneOfEveryInstrument)->Unit(benchmark::kMillisecond);
 
-// The slowest buffer of a tune that sends a million controller changes at one
-// instant while 64 notes sound: the mixer holds its lock while it renders.
-void renderControllerFlood(benchmark::State& state) {
+// The slowest buffer of a tune that sends a million controller changes (0) or
+// note-ons (1) at one instant while 64 notes sound: the mixer holds its lock
+// while it renders.
+void renderFlood(benchmark::State& state) {
   QByteArray track;
   for (int ch = 0; ch < 16; ++ch)
     for (int k = 0; k < 4; ++k) track += QByteArray(1, 0) + char(0x90 | ch) + char(48 + 7 * k) + char(100);
-  track += QByteArray::fromHex("8140b007");
+  track += QByteArray::fromHex(state.range(0) ? "814090" : "8140b007");
   track += char(1);
-  while (track.size() < 4'000'000) track += QByteArray::fromHex("000740");
+  if (state.range(0)) track += char(100);
+  for (int i = 0; track.size() < 4'000'000; ++i)
+    track += state.range(0) ? QByteArray(1, 0) + char(i % 128) + char(100) : QByteArray::fromHex("000740");
   const QByteArray b = smf(track);
   std::vector<std::int16_t> buffer(2048 * 2);
   double worst = 0;
@@ -106,7 +109,7 @@ void renderControllerFlood(benchmark::State& state) {
   }
   state.counters["worst_buffer_ms"] = worst;
 }
-BENCHMARK(renderControllerFlood)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(renderFlood)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Buffers as the mixer asks for them: 2048 stereo frames at 44.1 kHz.
 void renderOneSecond(benchmark::State& state) {
