@@ -256,6 +256,31 @@ class TestAudio : public QObject {
     }
   }
 
+  // The sustain pedal holds a note past its note-off until the pedal goes up,
+  // or the controllers are reset.
+  void synthPedalHoldsNotes_data() {
+    QTest::addColumn<QByteArray>("at");  // at 0.375 s
+    QTest::addColumn<bool>("sounds");  // at 0.8 s
+    QTest::newRow("pedal stays down") << QByteArray::fromHex("b04050") << true;
+    QTest::newRow("pedal up") << QByteArray::fromHex("b04000") << false;
+    QTest::newRow("controllers reset") << QByteArray::fromHex("b07900") << false;
+  }
+  void synthPedalHoldsNotes() {
+    QFETCH(QByteArray, at);
+    QFETCH(bool, sounds);
+    // Pedal down, a note of 50 ms, then `at`, and the end at 0.875 s.
+    synth::Tune* t = synth::prepare(head(1) + chunk("MTrk", QByteArray::fromHex("00b0407f 00904560 0a804540 3e") + at +
+                                                                QByteArray::fromHex("60ff2f00")),
+                                    44100, false, fixture("sound/sinus.sf2"));
+    QVERIFY(t);
+    std::vector<std::int16_t> buf(44100 * 2);
+    synth::render(t, buf.data(), 44100, 2);
+    synth::destroy(t);
+    int top = 0;
+    for (int i = 34000; i < 36000; ++i) top = std::max(top, std::abs(int(buf[std::size_t(2 * i)])));
+    QCOMPARE(top > 1000, sounds);
+  }
+
   // A note whose note-off comes at the tick it starts (drum tracks do that)
   // still sounds, briefly.
   void synthSoundsANoteEndedAtOnce() {

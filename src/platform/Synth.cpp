@@ -603,7 +603,11 @@ void apply(Tune& t, const Event& e) {
           for (Voice& v : t.voices)
             if (v.channel == ch) v.on = false;
           break;
-        case 121: c.resetControllers(); break;
+        case 121:
+          c.resetControllers();  // the pedal too: what it held goes
+          for (Voice& v : t.voices)
+            if (v.on && v.held && v.channel == ch) releaseVoice(v);
+          break;
         default:
           if (e.a >= 123)
             for (Voice& v : t.voices)
