@@ -46,6 +46,24 @@ QByteArray chunk(const QByteArray& id, const QByteArray& body) { return id + be3
 QByteArray head(int tracks) { return chunk("MThd", QByteArray::fromHex("0001") + QByteArray(1, 0) + char(tracks) + QByteArray::fromHex("0060")); }
 QByteArray track(const char* hex) { return chunk("MTrk", QByteArray::fromHex(hex)); }
 
+// The first `frames` stereo frames of a tune played once on the one-sine test
+// font; empty when it does not prepare.
+std::vector<std::int16_t> onSine(const QByteArray& tune, int frames) {
+  synth::Tune* t = synth::prepare(tune, 44100, false, fixture("sound/sinus.sf2"));
+  if (!t) return {};
+  std::vector<std::int16_t> buf(std::size_t(frames) * 2);
+  synth::render(t, buf.data(), frames, 2);
+  synth::destroy(t);
+  return buf;
+}
+// The loudest sample of frames [from, to) on one side (0 left, 1 right).
+int peak(const std::vector<std::int16_t>& buf, int from, int to, int side = 0) {
+  int top = 0;
+  for (int i = from; i < to && std::size_t(2 * i + 1) < buf.size(); ++i)
+    top = std::max(top, std::abs(int(buf[std::size_t(2 * i + side)])));
+  return top;
+}
+
 const char* const kDamaged[] = {"rommel.mid",         "afgebroken.mid",   "rommelspoor.mid", "sporen_weg.mid",
                                 "spoor_te_lang.mid",  "meta_te_lang.mid", "geen_status.mid", "eindeloze_tijd.mid",
                                 "alleen_kop.mid",     "leeg.mid"};
@@ -194,12 +212,9 @@ class TestAudio : public QObject {
       return head(1) + chunk("MTrk", before + QByteArray::fromHex("0090") + char(k) + char(v) +
                                          QByteArray::fromHex("81408000") + char(k) + QByteArray::fromHex("00ff2f00"));
     };
-    const QString font = fixture("sound/sinus.sf2");
     auto peakAndHz = [&](const QByteArray& tune, double& peak, double& freq) {
-      synth::Tune* t = synth::prepare(tune, 44100, false, font);
-      QVERIFY(t);
-      std::vector<std::int16_t> buf(44100 * 2);
-      synth::render(t, buf.data(), 44100, 2);
+      const std::vector<std::int16_t> buf = onSine(tune, 44100);
+      QVERIFY(!buf.empty());
       // The steady part, past the attack: peaks, and upward zero crossings a second.
       int crossings = 0, first = -1, last = -1, top = 0;
       for (int i = 4410; i < 44100; ++i) {
@@ -214,7 +229,6 @@ class TestAudio : public QObject {
       freq = crossings > 1 ? (crossings - 1) * 44100.0 / (last - first) : 0;
       // The left and right halves are the same for a centred note.
       QCOMPARE(buf[20000], buf[20001]);
-      synth::destroy(t);
     };
     double fullPeak = 0, fullHz = 0, peak = 0, freq = 0;
     peakAndHz(note({}, 69, 127), fullPeak, fullHz);
@@ -269,16 +283,11 @@ class TestAudio : public QObject {
     QFETCH(QByteArray, at);
     QFETCH(bool, sounds);
     // Pedal down, a note of 50 ms, then `at`, and the end at 0.875 s.
-    synth::Tune* t = synth::prepare(head(1) + chunk("MTrk", QByteArray::fromHex("00b0407f 00904560 0a804540 3e") + at +
-                                                                QByteArray::fromHex("60ff2f00")),
-                                    44100, false, fixture("sound/sinus.sf2"));
-    QVERIFY(t);
-    std::vector<std::int16_t> buf(44100 * 2);
-    synth::render(t, buf.data(), 44100, 2);
-    synth::destroy(t);
-    int top = 0;
-    for (int i = 34000; i < 36000; ++i) top = std::max(top, std::abs(int(buf[std::size_t(2 * i)])));
-    QCOMPARE(top > 1000, sounds);
+    const std::vector<std::int16_t> buf = onSine(
+        head(1) + chunk("MTrk", QByteArray::fromHex("00b0407f 00904560 0a804540 3e") + at + QByteArray::fromHex("60ff2f00")),
+        44100);
+    QVERIFY(!buf.empty());
+    QCOMPARE(peak(buf, 34000, 36000) > 1000, sounds);
   }
 
   // A note whose note-off comes at the tick it starts (drum tracks do that)
@@ -299,21 +308,14 @@ class TestAudio : public QObject {
   // The font's second program turns the velocity-to-filter default off: a soft
   // note there is softer than a hard one by its velocity alone, as on the first.
   void fontTurnsVelocityToFilterOff() {
-    auto peak = [](int program, int velocity) {
-      synth::Tune* t = synth::prepare(head(1) + chunk("MTrk", QByteArray::fromHex("00c0") + char(program) +
-                                                                  QByteArray::fromHex("0090") + char(69) + char(velocity) +
-                                                                  QByteArray::fromHex("81408045 40 00ff2f00")),
-                                      44100, false, fixture("sound/sinus.sf2"));
-      if (!t) return 0;
-      std::vector<std::int16_t> buf(22050 * 2);
-      synth::render(t, buf.data(), 22050, 2);
-      synth::destroy(t);
-      int top = 0;
-      for (int i = 4410; i < 22050; ++i) top = std::max(top, std::abs(int(buf[std::size_t(2 * i)])));
-      return top;
+    auto loudest = [](int program, int velocity) {
+      return peak(onSine(head(1) + chunk("MTrk", QByteArray::fromHex("00c0") + char(program) + QByteArray::fromHex("0090") +
+                                                     char(69) + char(velocity) + QByteArray::fromHex("81408045 40 00ff2f00")),
+                         22050),
+                  4410, 22050);
     };
-    const double plain = double(peak(0, 100)) / peak(0, 127), dull = double(peak(1, 100)) / peak(1, 127);
-    QVERIFY(peak(1, 127) > 1000);
+    const double plain = double(loudest(0, 100)) / loudest(0, 127), dull = double(loudest(1, 100)) / loudest(1, 127);
+    QVERIFY(loudest(1, 127) > 1000);
     QVERIFY2(qAbs(dull / plain - 1) < 0.03, qPrintable(QStringLiteral("%1 against %2").arg(dull).arg(plain)));
   }
 
@@ -329,18 +331,10 @@ class TestAudio : public QObject {
   void synthPansAcrossTheSides() {
     QFETCH(int, pan);
     QFETCH(double, rightToLeft);
-    synth::Tune* t = synth::prepare(head(1) + chunk("MTrk", QByteArray::fromHex("00b00a") + char(pan) +
-                                                                QByteArray::fromHex("00904560 81408045 40 00ff2f00")),
-                                    44100, false, fixture("sound/sinus.sf2"));
-    QVERIFY(t);
-    std::vector<std::int16_t> buf(22050 * 2);
-    synth::render(t, buf.data(), 22050, 2);
-    synth::destroy(t);
-    int left = 0, right = 0;
-    for (int i = 4410; i < 22050; ++i) {
-      left = std::max(left, std::abs(int(buf[std::size_t(2 * i)])));
-      right = std::max(right, std::abs(int(buf[std::size_t(2 * i + 1)])));
-    }
+    const std::vector<std::int16_t> buf = onSine(
+        head(1) + chunk("MTrk", QByteArray::fromHex("00b00a") + char(pan) + QByteArray::fromHex("00904560 81408045 40 00ff2f00")),
+        22050);
+    const int left = peak(buf, 4410, 22050, 0), right = peak(buf, 4410, 22050, 1);
     QVERIFY(std::max(left, right) > 3000);
     QVERIFY2(qAbs(double(right) / std::max(left, 1) - rightToLeft) < 0.03 * std::max(1.0, rightToLeft),
              qPrintable(QStringLiteral("%1 / %2").arg(right).arg(left)));
@@ -350,20 +344,12 @@ class TestAudio : public QObject {
   // are spread over the first buffers), and the note after them sounds at the
   // level the last of them set.
   void synthPlaysABurstOfEventsWhole() {
-    const QString font = fixture("sound/sinus.sf2");
     const QByteArray note = QByteArray::fromHex("00904560 81408045 40 00ff2f00");
     QByteArray burst = QByteArray::fromHex("00b0");
     for (int i = 0; i < 30000; ++i) burst += QByteArray::fromHex(i % 2 ? "00077f" : "000700").mid(i == 0 ? 1 : 0);
     burst += QByteArray::fromHex("000764");  // the volume every tune starts on
     auto peakAfter = [&](const QByteArray& before) {
-      synth::Tune* t = synth::prepare(head(1) + chunk("MTrk", before + note), 44100, false, font);
-      if (!t) return -1;
-      std::vector<std::int16_t> buf(44100 * 2);
-      synth::render(t, buf.data(), 44100, 2);
-      synth::destroy(t);
-      int top = 0;
-      for (int i = 22050; i < 44100; ++i) top = std::max(top, std::abs(int(buf[std::size_t(2 * i)])));
-      return top;
+      return peak(onSine(head(1) + chunk("MTrk", before + note), 44100), 22050, 44100);
     };
     const int plain = peakAfter({});
     QVERIFY(plain > 3000);
