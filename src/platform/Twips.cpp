@@ -1,5 +1,6 @@
 #include "platform/Twips.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <cmath>
 
@@ -54,6 +55,12 @@ QString flatButton(const QString& rrggbb) {
   return QStringLiteral("QPushButton { background-color:%1; border:2px outset #A0A0A0; }"
                         "QPushButton:pressed { border-style:inset; }")
       .arg(rrggbb);
+}
+
+QLabel* boldText(QLabel* l, double points, const QString& colour, bool underline) {
+  l->setFont(font(QStringLiteral("Arial"), points, true, false, underline));
+  l->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(colour));
+  return l;
 }
 
 }  // namespace tw

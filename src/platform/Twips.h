@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+class QLabel;
+
 class QWidget;
 
 namespace tw {
@@ -38,5 +40,8 @@ QString colorCss(const QColor& c);
 // A push button in one flat colour ("#00FF00") with a raised border, as the
 // run buttons and the panels' "Sluiten" buttons are drawn.
 QString flatButton(const QString& rrggbb);
+// A caption in bold Arial of `points`, in `colour` ("#RRGGBB") on the window's
+// own ground, as the exercises show their words and sentences.
+QLabel* boldText(QLabel* l, double points, const QString& colour, bool underline = false);
 
 }  // namespace tw

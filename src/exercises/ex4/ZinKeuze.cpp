@@ -71,9 +71,7 @@ void toon(QWidget* w, bool aan) {
 }
 
 QLabel* tekstLabel(QLabel* l, const char* kleur, bool onderstreept = false) {
-  l->setFont(tw::font("Arial", 15.75, true, false, onderstreept));
-  l->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(kleur));
-  return l;
+  return tw::boldText(l, 15.75, kleur, onderstreept);
 }
 
 // A label that sizes itself to its text on one line.

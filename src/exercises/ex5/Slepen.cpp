@@ -112,10 +112,8 @@ SlepenWindow::SlepenWindow(const Variant& v, ShellServices& shell)
   const char* groen[3] = {"Shape7", "Shape5", "Shape6"};
   auto groepLabel = [this](const QString& naam, int links, int boven) {
     QLabel* l = makeLabel(naam, QString(), links, boven, variant_.breedte, kHoogte);
-    l->setFont(tw::font("Arial", 18, true));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->setStyleSheet("background: transparent; color: #0000C0;");
-    return l;
+    return tw::boldText(l, 18, "#0000C0");
   };
   for (int k = 0; k < 3; ++k) {
     geel_[k] = vierkant(this, geel[k], "#FFFFC0");
@@ -133,12 +131,10 @@ SlepenWindow::SlepenWindow(const Variant& v, ShellServices& shell)
     lblAntwoord_[k] = groepLabel(QString("lblAntwoord%1").arg(k + 1), variant_.links[k], kVakBoven);
 
   lblVraag2 = makeLabel("lblVraag2", "Het juiste antwoord :", 3720, 5520, 3255, 495);
-  lblVraag2->setFont(tw::font("Arial", 15.75, true));
-  lblVraag2->setStyleSheet("background: transparent; color: #0000C0;");
+  tw::boldText(lblVraag2, 15.75, "#0000C0");
   lblVraag2->hide();
   lblVraag = makeLabel("lblVraag", "mm", 3720, 5880, 2370, 360);
-  lblVraag->setFont(tw::font("Arial", 15.75, true));
-  lblVraag->setStyleSheet("background: transparent; color: #C00000;");
+  tw::boldText(lblVraag, 15.75, "#C00000");
   lblVraag->setAlignment(Qt::AlignCenter);
   lblVraag->adjustSize();
 

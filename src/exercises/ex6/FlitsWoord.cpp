@@ -81,9 +81,7 @@ FlitsWoordWindow::FlitsWoordWindow(const Variant& v, ShellServices& shell)
   tw::place(ogen_, 360, 1680, 1455, 735);
 
   // The word; it sizes itself to its text.
-  lblVraag_ = makeLabel("lblVraag", "", 2040, 1920, 2700, 480);
-  lblVraag_->setFont(tw::font("Arial", 20.25, true));
-  lblVraag_->setStyleSheet("background: transparent; color: #C00000;");
+  lblVraag_ = tw::boldText(makeLabel("lblVraag", "", 2040, 1920, 2700, 480), 20.25, "#C00000");
   lblVraag_->hide();
 
   antwoord_ = new Antwoord(this, 1080, 2640, 5640);

@@ -62,8 +62,7 @@ const std::vector<Variant>& varianten() {
 }
 
 QLabel* stijl(QLabel* l, const char* kleur, double punten, Qt::Alignment uitlijning = Qt::AlignLeft) {
-  l->setFont(tw::font(kArial, punten, true));
-  l->setStyleSheet("background: transparent; color: " + tw::colorCss(tw::vb(kleur)) + ";");
+  tw::boldText(l, punten, tw::colorCss(tw::vb(kleur)));
   l->setAlignment(uitlijning | Qt::AlignTop);
   return l;
 }

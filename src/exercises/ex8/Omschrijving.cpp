@@ -56,13 +56,6 @@ const std::vector<Variant>& varianten() {
   return tabel;
 }
 
-QLabel* styled(QLabel* l, double points, const QString& kleur) {
-  l->setFont(tw::font("Arial", points, true));
-  l->setStyleSheet("background: transparent; color: " + kleur + ";");
-  l->setTextFormat(Qt::PlainText);
-  return l;
-}
-
 }  // namespace
 
 const Variant* variant(const QString& windowName) { return frame::findVariant(varianten(), windowName); }
@@ -76,10 +69,10 @@ OmschrijvingWindow::OmschrijvingWindow(const Variant& v, ShellServices& shell)
                   360, 600, 11895, 495);
   makeInstruction("Label3", "Klik daarna op de knop 'Juist ?'.", 360, 1080, 5055, 495);
 
-  lblVraag_ = styled(makeLabel("lblVraag", "", 360, 1560, 6735, 855), 15.75, "#C00000");
+  lblVraag_ = tw::boldText(makeLabel("lblVraag", "", 360, 1560, 6735, 855), 15.75, "#C00000");
   lblVraag_->setWordWrap(true);
   lblVraag_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblVraag2_ = styled(makeLabel("lblVraag2", "", 1080, 2400, 3015, 495), 21.75, "#004000");
+  lblVraag2_ = tw::boldText(makeLabel("lblVraag2", "", 1080, 2400, 3015, 495), 21.75, "#004000");
   lblVraag2_->setAlignment(Qt::AlignCenter);
 
   antwoord_ = new Antwoord(this, 1080, 3000, 5880);

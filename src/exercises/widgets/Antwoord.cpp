@@ -12,8 +12,7 @@ QLabel* revealLabel(QWidget* window, const char* name, const QString& text, int 
   l->setObjectName(name);
   l->setTextFormat(Qt::PlainText);
   l->setText(text);
-  l->setFont(tw::font("Arial", 15.75, true));
-  l->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(kleur));
+  tw::boldText(l, 15.75, kleur);
   tw::place(l, left, top, width, 495);
   l->hide();
   return l;
