@@ -168,8 +168,7 @@ void TestEx3Window::exactComparison() {
   QCOMPARE(f.text("lblScore"), QString(right ? "1" : "0"));
   QCOMPARE(f.sound.played, QList<QByteArray>({right ? "WAV:goed.wav" : "WAV:fout.wav"}));
   QVERIFY(f.shows("imgControle"));
-  QCOMPARE(f.c<ImageBox>("imgControle")->picture().toImage(),
-           f.c<ImageBox>(right ? "imgGoed" : "imgFout")->picture().toImage());
+  QCOMPARE(f.picture("imgControle"), f.picture(right ? "imgGoed" : "imgFout"));
   QCOMPARE(f.shows("lblAntwoord"), !right);
   QCOMPARE(f.shows("lblAntwoord2"), !right);
   if (!right) QCOMPARE(f.text("lblAntwoord"), QString("lamp"));
@@ -208,8 +207,7 @@ void TestEx3Window::timeOutRevealsWithoutSound() {
   QVERIFY(f.sound.played.isEmpty());
   QVERIFY(f.shows("lblAntwoord") && f.shows("lblAntwoord2"));
   QCOMPARE(f.text("lblAntwoord"), QString("zwart"));
-  QCOMPARE(f.c<ImageBox>("imgControle")->picture().toImage(),
-           f.c<ImageBox>("imgFout")->picture().toImage());
+  QCOMPARE(f.picture("imgControle"), f.picture("imgFout"));
   QVERIFY(!tijd->isEnabled());
   QVERIFY(!f.shows("cmdControle") && f.shows("cmdVolgende"));
   f.button("cmdVolgende");

@@ -86,7 +86,6 @@ struct Fixture : tst::WindowFixture<Lists> {
     for (int i = 0; i < 7; ++i) tijd()->tick();
   }
   int stack(const QString& name) const { return w->children().indexOf(c(name)); }
-  QImage beeld(const QString& name) const { return c<ImageBox>(name)->picture().toImage(); }
 };
 
 const char* const kVarianten[] = {"frmKwispelBol4A", "frmKwispelBol4B", "frmKwispelBol4C"};
@@ -163,8 +162,8 @@ void TestEx4Window::variants() {
     QCOMPARE(f.stack(b) > f.stack(a), is4A);
     QVERIFY(f.shows(a) && f.shows(b));
     QCOMPARE(f.c(a)->pos(), f.c(b)->pos());
-    QVERIFY(!f.beeld(a).isNull() && !f.beeld(b).isNull());
-    QVERIFY(f.beeld(a) != f.beeld(b));
+    QVERIFY(!f.picture(a).isNull() && !f.picture(b).isNull());
+    QVERIFY(f.picture(a) != f.picture(b));
   }
   QCOMPARE(f.c("imgAntwoord3a")->size(), tw::rect(0, 0, 3375, 735).size());
   QCOMPARE(f.c("imgAntwoord3b")->size(), tw::rect(0, 0, 3360, 780).size());
@@ -232,7 +231,7 @@ void TestEx4Window::levelOneJudgesTheLastChoice() {
   f.button("cmdControle");
   QCOMPARE(f.text("lblMaxScore"), QString("1"));
   QCOMPARE(f.text("lblScore"), QString(right ? "1" : "0"));
-  QCOMPARE(f.beeld("imgControle"), f.beeld(right ? "imgGoed" : "imgFout"));
+  QCOMPARE(f.picture("imgControle"), f.picture(right ? "imgGoed" : "imgFout"));
   QVERIFY(f.shows("lblAntwoord") && f.shows("lblAntwoord2"));
   QCOMPARE(f.text("lblAntwoord"), juist(9));
   QVERIFY(!f.shows("cmdControle") && f.shows("cmdVolgende"));
@@ -280,7 +279,7 @@ void TestEx4Window::levelTwoJudgesTheFirstClick() {
   f.kies(false);
   QCOMPARE(f.text("lblMaxScore"), QString("2"));
   QCOMPARE(f.text("lblScore"), QString("1"));
-  QCOMPARE(f.beeld("imgControle"), f.beeld("imgFout"));
+  QCOMPARE(f.picture("imgControle"), f.picture("imgFout"));
 }
 
 void TestEx4Window::timeOutClosesTheSentence_data() {
@@ -301,7 +300,7 @@ void TestEx4Window::timeOutClosesTheSentence() {
   QCOMPARE(f.text("lblScore"), QString("0"));
   QCOMPARE(f.text("lblAntwoord"), juist(12));
   QVERIFY(f.shows("lblAntwoord2"));
-  QCOMPARE(f.beeld("imgControle"), f.beeld("imgFout"));
+  QCOMPARE(f.picture("imgControle"), f.picture("imgFout"));
   QVERIFY(!f.tijd()->isEnabled());
   QCOMPARE(f.actief(), QString("0"));
   QVERIFY(!f.shows("cmdControle") && f.shows("cmdVolgende"));
@@ -572,11 +571,11 @@ void TestEx4Window::badDataGoesBackToStarten() {
     // The decorative picture: shipped beside the program, or empty when missing.
     paths::setProgramFolder(KB_BIN_DIR);
     Fixture met("frmKwispelBol4C");
-    QVERIFY(!met.beeld("img1").isNull());
+    QVERIFY(!met.picture("img1").isNull());
     QTemporaryDir leeg;
     paths::setProgramFolder(leeg.path());
     Fixture zonder("frmKwispelBol4C");
-    QVERIFY(zonder.beeld("img1").isNull());
+    QVERIFY(zonder.picture("img1").isNull());
     paths::setProgramFolder({});
   }
 }

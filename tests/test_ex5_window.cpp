@@ -103,9 +103,6 @@ struct Fixture : tst::WindowFixture<Lists> {
   }
   QString lblString() const { return text("lblString"); }
   VbTimer* tijd() const { return w->findChild<VbTimer*>("tmrTijd"); }
-  bool picture(const char* img, const char* like) const {
-    return c<ImageBox>(img)->picture().toImage() == c<ImageBox>(like)->picture().toImage();
-  }
   // The group labels' places, "left,top" in twips.
   QString places() const {
     QStringList out;
@@ -281,7 +278,7 @@ void TestEx5Window::dropsInAnySequence() {
   f.button("cmdControle");
   QCOMPARE(f.score(), QString("1 op 1"));
   QCOMPARE(f.sound.played, QList<QByteArray>({"WAV:goed.wav"}));
-  QVERIFY(f.picture("imgControle", "imgGoed") && f.shows("imgControle"));
+  QVERIFY(f.picture("imgControle") == f.picture("imgGoed") && f.shows("imgControle"));
   QVERIFY(f.shows("lblVraag") && f.shows("lblVraag2"));
   QCOMPARE(f.text("lblVraag"), QString("Ap5qr"));
   QVERIFY(!f.shows("cmdControle") && f.shows("cmdVolgende"));
@@ -301,7 +298,7 @@ void TestEx5Window::wrongOrderIsWrongAndShowsTheWord() {
   f.button("cmdControle");
   QCOMPARE(f.score(), QString("0 op 1"));
   QCOMPARE(f.sound.played, QList<QByteArray>({"WAV:fout.wav"}));
-  QVERIFY(f.picture("imgControle", "imgFout"));
+  QVERIFY(f.picture("imgControle") == f.picture("imgFout"));
   QVERIFY(f.shows("lblVraag") && f.shows("lblVraag2"));
   QCOMPARE(f.text("lblVraag"), QString("Ap7qr"));
   QCOMPARE(f.text("lblVraag2"), QString("Het juiste antwoord :"));
@@ -489,7 +486,7 @@ void TestEx5Window::timeOut() {
   QCOMPARE(f.text("lblTijd2"), QString("seconden over"));
   QCOMPARE(f.score(), QString("0 op 1"));
   QCOMPARE(f.sound.played, QList<QByteArray>({"WAV:fout.wav"}));
-  QVERIFY(f.picture("imgControle", "imgFout"));
+  QVERIFY(f.picture("imgControle") == f.picture("imgFout"));
   QVERIFY(f.shows("lblVraag") && f.shows("lblVraag2"));
   QVERIFY(!f.shows("cmdControle") && f.shows("cmdVolgende"));
   QVERIFY(!f.tijd()->isEnabled());

@@ -350,8 +350,7 @@ void TestEx6Window::exactComparison() {
   QCOMPARE(f.text("lblMaxScore"), QString("1"));
   QCOMPARE(f.text("lblScore"), QString(right ? "1" : "0"));
   QCOMPARE(f.sound.played, QList<QByteArray>({sound}));
-  QCOMPARE(f.c<ImageBox>("imgControle")->picture().toImage(),
-           f.c<ImageBox>(right ? "imgGoed" : "imgFout")->picture().toImage());
+  QCOMPARE(f.picture("imgControle"), f.picture(right ? "imgGoed" : "imgFout"));
   QCOMPARE(f.shows("lblAntwoord"), !right);
   QCOMPARE(f.shows("lblAntwoord2"), !right);
   if (!right) {
@@ -428,8 +427,7 @@ void TestEx6Window::timeOutCountsOnceWithoutSound() {
   QVERIFY(!tijd->isEnabled());
   QVERIFY(f.shows("lblAntwoord") && f.shows("lblAntwoord2"));
   QCOMPARE(f.text("lblAntwoord"), woord(2, 1, 7));
-  QCOMPARE(f.c<ImageBox>("imgControle")->picture().toImage(),
-           f.c<ImageBox>("imgFout")->picture().toImage());
+  QCOMPARE(f.picture("imgControle"), f.picture("imgFout"));
   QVERIFY(!f.shows("cmdControle") && f.shows("cmdVolgende"));
   f.button("cmdVolgende");
   QCOMPARE(f.text("lblTijd"), QString("8"));

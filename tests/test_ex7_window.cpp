@@ -264,8 +264,7 @@ void TestEx7Window::building() {
   QVERIFY(f.sound.played.isEmpty());
   QCOMPARE(f.text("lblMaxScore"), QString("1"));
   QCOMPARE(f.text("lblScore"), QString(right ? "1" : "0"));
-  QCOMPARE(f.c<ImageBox>("imgControle")->picture().toImage(),
-           f.c<ImageBox>(right ? "imgGoed" : "imgFout")->picture().toImage());
+  QCOMPARE(f.picture("imgControle"), f.picture(right ? "imgGoed" : "imgFout"));
   // The word shows after every check, a right one included.
   QVERIFY(f.shows("lblVraag") && f.shows("lblVraag2"));
   QCOMPARE(f.text("lblVraag"), woord(6));
@@ -347,8 +346,7 @@ void TestEx7Window::timeOut() {
   QVERIFY(f.sound.played.isEmpty());
   QVERIFY(!tijd->isEnabled());
   QVERIFY(f.shows("lblVraag") && f.shows("lblVraag2"));
-  QCOMPARE(f.c<ImageBox>("imgControle")->picture().toImage(),
-           f.c<ImageBox>("imgFout")->picture().toImage());
+  QCOMPARE(f.picture("imgControle"), f.picture("imgFout"));
   QVERIFY(!f.shows("cmdControle") && f.shows("cmdVolgende"));
   f.klik({26});
   QCOMPARE(f.text("lblString"), woord(4) + "s");

@@ -74,9 +74,6 @@ struct Fixture : tst::WindowFixture<Lists> {
     antwoord()->setText(typed);
     button("cmdControle");
   }
-  bool pictureIs(const char* img, const char* of) const {
-    return c<ImageBox>(img)->picture().toImage() == c<ImageBox>(of)->picture().toImage();
-  }
 };
 
 }  // namespace
@@ -308,7 +305,7 @@ void TestEx8Window::exactComparison() {
   QCOMPARE(f.text("lblScore"), QString(right ? "1" : "0"));
   QCOMPARE(f.sound.played, QList<QByteArray>({right ? "WAV:goed2.wav" : "WAV:fout2.wav"}));
   QVERIFY(f.shows("imgControle"));
-  QVERIFY(f.pictureIs("imgControle", right ? "imgGoed" : "imgFout"));
+  QVERIFY(f.picture("imgControle") == f.picture(right ? "imgGoed" : "imgFout"));
   // The answer is revealed only after a wrong one.
   QCOMPARE(f.shows("lblAntwoord"), !right);
   QCOMPARE(f.shows("lblAntwoord2"), !right);
@@ -367,7 +364,7 @@ void TestEx8Window::timeOutRevealsWithTheFullLimit() {
   QVERIFY(f.sound.played.isEmpty());
   QVERIFY(f.shows("lblAntwoord") && f.shows("lblAntwoord2"));
   QCOMPARE(f.text("lblAntwoord"), right);
-  QVERIFY(f.pictureIs("imgControle", "imgFout"));
+  QVERIFY(f.picture("imgControle") == f.picture("imgFout"));
   QVERIFY(!f.shows("cmdControle") && f.shows("cmdVolgende"));
 }
 
@@ -412,9 +409,9 @@ void TestEx8Window::timeOutOnTheTenthEndsTheRun() {
   // The last result lingers into the first question of the next run.
   QVERIFY(f.shows("lblAntwoord") && f.shows("imgControle"));
   f.starten(3);
-  QVERIFY(f.shows("lblAntwoord") && f.pictureIs("imgControle", "imgFout"));
+  QVERIFY(f.shows("lblAntwoord") && f.picture("imgControle") == f.picture("imgFout"));
   f.juist(answer('A', 3));
-  QVERIFY(f.pictureIs("imgControle", "imgGoed"));
+  QVERIFY(f.picture("imgControle") == f.picture("imgGoed"));
   f.button("cmdVolgende");
   QVERIFY(!f.shows("lblAntwoord"));
 }

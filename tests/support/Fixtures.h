@@ -17,6 +17,7 @@
 #include "Fakes.h"
 #include "Widgets.h"
 #include "exercises/Registry.h"
+#include "platform/ImageBox.h"
 #include "shell/Programma.h"
 
 namespace tst {
@@ -65,6 +66,8 @@ struct WindowFixture {
   void button(const QString& name) const { c<QPushButton>(name)->click(); }
   bool shows(const QString& name) const { return c(name)->isVisible(); }
   QString text(const QString& name) const { return c<QLabel>(name)->text(); }
+  // What an image box shows, to compare with what another one shows.
+  QImage picture(const QString& name) const { return c<ImageBox>(name)->picture().toImage(); }
   // Clicks "next" and runs the window's deferred delete; true when the window
   // is gone, and the fixture no longer holds it.
   bool verder();
