@@ -27,8 +27,7 @@ using platform::MediaPlayer;
 
 namespace {
 
-// Start line Int(15 r + 2) = line.
-double drawFor(int line) { return (line - 2 + 0.5) / 15.0; }
+using tst::drawFor;
 
 // A current directory with the six dictation lists: line k holds entry k.
 class Lists : public tst::ListDir {
@@ -49,7 +48,6 @@ class Lists : public tst::ListDir {
 struct Fixture : tst::WindowFixture<Lists> {
   explicit Fixture(const QString& name = "frmKwispelBol3A") { open(name); }
   FakeMediaPlayer* words() const { return players.last(MediaPlayer::Kind::Words); }
-  QLineEdit* antwoord() const { return c<QLineEdit>("txtAntwoord"); }
   void starten(int line) {
     random.values.push_back(drawFor(line));
     button("cmdStarten");
@@ -59,11 +57,6 @@ struct Fixture : tst::WindowFixture<Lists> {
     random.values.push_back(drawFor(line));
     c<QRadioButton>(niveau == 1 ? "opt1" : "opt2")->click();
     button("cmdInstellen");
-  }
-  // Types into the box and judges with "Juist ?".
-  void juist(const QString& typed) {
-    antwoord()->setText(typed);
-    button("cmdControle");
   }
 };
 

@@ -25,8 +25,9 @@ using ex4::Hoek;
 
 namespace {
 
-// Start line Int(15 r + 2) = line; rotation Int(4 r + 1) = v.
-double drawFor(int line) { return (line - 2 + 0.5) / 15.0; }
+using tst::drawFor;
+
+// Rotation Int(4 r + 1) = v.
 double rotFor(int v) { return (v - 1 + 0.5) / 4.0; }
 
 QString juist(int line) { return QString("goed%1").arg(line); }

@@ -25,7 +25,6 @@
 namespace {
 
 // r for the start line Int(15 r + 2) and for the order Int(3 r + 1).
-double lineDraw(int line) { return (line - 2 + 0.5) / 15.0; }
 double orderDraw(int volgorde) { return (volgorde - 1 + 0.5) / 3.0; }
 
 // A current directory with the six lists: line k of every list holds the
@@ -63,7 +62,7 @@ struct Fixture : tst::WindowFixture<Lists> {
   ex5::SlepenWindow* window() const { return static_cast<ex5::SlepenWindow*>(w.get()); }
   QString score() const { return text("lblScore") + " op " + text("lblMaxScore"); }
   void starten(int line, int volgorde = 1) {
-    random.values.push_back(lineDraw(line));
+    random.values.push_back(tst::drawFor(line));
     random.values.push_back(orderDraw(volgorde));
     button("cmdStarten");
   }
@@ -659,7 +658,7 @@ void TestEx5Window::chainFromTheMenu() {
     QPointer<QWidget> w = tst::visibleWindow(kNames[v]);
     QVERIFY2(w, kNames[v]);
     QVERIFY(tst::child<ImageBox>(w, "img1")->picture().isNull());
-    walk.random.values = {lineDraw(2), orderDraw(1)};
+    walk.random.values = {tst::drawFor(2), orderDraw(1)};
     tst::click(w, "cmdStarten");
     // bou | ka | t: the word is ka, bou, t.
     auto drag = [&](int keuze, int vak) {

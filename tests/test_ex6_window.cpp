@@ -26,8 +26,7 @@
 
 namespace {
 
-// Start line Int(15 r + 2) = line.
-double drawFor(int line) { return (line - 2 + 0.5) / 15.0; }
+using tst::drawFor;
 
 // The fixture word of line k of variant v's list at level n: "w1a07".
 QString woord(int v, int n, int k) {
@@ -52,7 +51,6 @@ struct Fixture : tst::WindowFixture<Lists> {
   explicit Fixture(const QString& name = "frmKwispelBol6A") { open(name); }
   bool has(const char* name) const { return w->findChild<QObject*>(name) != nullptr; }
   VbTimer* timer(const char* name) const { return c<VbTimer>(name); }
-  QLineEdit* antwoord() const { return c<QLineEdit>("txtAntwoord"); }
   bool peekOffered() const { return shows("imgSpieken") && !shows("imgSpieken2"); }
   bool peekSpent() const {
     return !shows("imgSpieken") && !c("imgSpieken")->isEnabled() && shows("imgSpieken2");
@@ -66,10 +64,6 @@ struct Fixture : tst::WindowFixture<Lists> {
     random.values.push_back(drawFor(line));
     c<QRadioButton>(niveau == 1 ? "opt1" : "opt2")->click();
     button("cmdInstellen");
-  }
-  void juist(const QString& typed) {
-    antwoord()->setText(typed);
-    button("cmdControle");
   }
   void timeOut() {
     for (int i = frame::val(text("lblTijd")); i > 0; --i) timer("tmrTijd")->tick();

@@ -28,8 +28,7 @@
 
 namespace {
 
-// Start line Int(15 r + 2) = line.
-double drawFor(int line) { return (line - 2 + 0.5) / 15.0; }
+using tst::drawFor;
 
 // The pieces of line k of a fixture list, cmd20 to cmd29: the line's number,
 // b, r, d, a blank, ng, s, t, the list's own mark ("1A", "3B") and m. The word

@@ -23,8 +23,7 @@
 
 namespace {
 
-// Start line Int(7 r + 2) = line.
-double drawFor(int line) { return (line - 2 + 0.5) / 7.0; }
+double drawFor(int line) { return tst::drawFor(line, 7); }
 
 QString answer(char level, int line) { return QString("w%1%2").arg(level).arg(line); }
 QString description(char level, int line) { return QString("omschrijving %1 %2").arg(level).arg(line); }
@@ -51,7 +50,6 @@ class Lists : public tst::ListDir {
 
 struct Fixture : tst::WindowFixture<Lists> {
   Fixture() { open("frmKwispelBol8A"); }
-  QLineEdit* antwoord() const { return c<QLineEdit>("txtAntwoord"); }
   VbTimer* tijd() const { return c<VbTimer>("tmrTijd"); }
   // One countdown tick, as the timer gives it only while enabled.
   bool tick() const {
@@ -69,10 +67,6 @@ struct Fixture : tst::WindowFixture<Lists> {
     c<QRadioButton>(niveau == 1 ? "opt1" : "opt2")->click();
     if (c<QCheckBox>("chkTijd")->isChecked() != countdown) c<QCheckBox>("chkTijd")->click();
     button("cmdInstellen");
-  }
-  void juist(const QString& typed) {
-    antwoord()->setText(typed);
-    button("cmdControle");
   }
 };
 

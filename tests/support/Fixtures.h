@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -21,6 +22,10 @@
 #include "shell/Programma.h"
 
 namespace tst {
+
+// The random draw that makes a run start on list line `line`, where the start
+// is Int(candidates * r + 2).
+inline double drawFor(int line, int candidates = 15) { return (line - 2 + 0.5) / candidates; }
 
 // A fresh temporary folder with a Data folder in it, made the current folder
 // (the windows read their lists from there); the old one is current again at the end.
@@ -68,6 +73,13 @@ struct WindowFixture {
   QString text(const QString& name) const { return c<QLabel>(name)->text(); }
   // What an image box shows, to compare with what another one shows.
   QImage picture(const QString& name) const { return c<ImageBox>(name)->picture().toImage(); }
+  // The yellow answer box of the exercises where the child types, and an
+  // answer typed there and judged with "Juist ?".
+  QLineEdit* antwoord() const { return c<QLineEdit>("txtAntwoord"); }
+  void juist(const QString& typed) const {
+    antwoord()->setText(typed);
+    button("cmdControle");
+  }
   // Clicks "next" and runs the window's deferred delete; true when the window
   // is gone, and the fixture no longer holds it.
   bool verder();
