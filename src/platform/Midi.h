@@ -1,7 +1,7 @@
 #pragma once
 // A strict reader of Standard MIDI Files that only looks: it decides whether a
-// tune may go to the synthesiser, whose own reader loops forever on some damaged
-// files. It needs nothing but the bytes, so it runs on any thread.
+// tune may go to the synthesiser at all, so a damaged file gives silence. It
+// needs nothing but the bytes, so it runs on any thread.
 #include <compare>
 #include <cstddef>
 #include <cstdint>
