@@ -1,8 +1,10 @@
 // The shipped decorative pictures of every exercise window, as the window shows
-// them: where a text of the window lies over (or under) a picture, the picture
-// draws nothing there but one light, plain colour, so the text stays readable.
+// them: each window shows its own, and where a text of the window lies over (or
+// under) a picture, the picture draws nothing there but one light, plain
+// colour, so the text stays readable.
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include "exercises/Registry.h"
 #include "platform/ImageBox.h"
 #include "platform/Paths.h"
+#include "platform/Picture.h"
 
 namespace {
 
@@ -112,6 +115,65 @@ class TestDataDecor : public QObject {
       }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+  }
+
+  // The picture each window shows in its decorative boxes and its placeholder,
+  // from the folder Beeld: "box=file". A window missing here fails.
+  void decorativePictures_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("shown");
+    const QMap<QString, QStringList> table = {
+        {"frmKwispelBol1A", {"img1=gebouw1.gif", "img2=vrouw2.gif", "imgAntwoord2=hondje.gif"}},
+        {"frmKwispelBol1B", {"img1=gebouw2.gif", "img2=heks.gif", "imgAntwoord2=hondje.gif"}},
+        {"frmKwispelBol1C", {"img1=gebouw3.gif", "img2=heks.gif", "imgAntwoord2=hondje.gif"}},
+        {"frmKwispelBol2A", {}},
+        {"frmKwispelBol2B", {}},
+        {"frmKwispelBol2C", {}},
+        {"frmKwispelBol3A", {"img1=kind1.wmf"}},
+        {"frmKwispelBol3B", {"img1=kind2.wmf"}},
+        {"frmKwispelBol3C", {"img1=kind3.wmf"}},
+        {"frmKwispelBol4A", {"img1=circus1.wmf"}},
+        {"frmKwispelBol4B", {"img1=circus2.wmf"}},
+        {"frmKwispelBol4C", {"img1=circus3.wmf"}},
+        {"frmKwispelBol5A", {"img1=man1.gif", "imgAntwoord2=poesje.gif"}},
+        {"frmKwispelBol5B", {"img1=man2.gif", "imgAntwoord2=poesje.gif"}},
+        {"frmKwispelBol5C", {"img1=man3.gif", "imgAntwoord2=poesje.gif"}},
+        {"frmKwispelBol6A", {"img1=eten1.wmf"}},
+        {"frmKwispelBol6B", {"img1=eten2.wmf"}},
+        {"frmKwispelBol6C", {"img1=eten3.wmf"}},
+        {"frmKwispelBol6D", {"img1=eten4.wmf"}},
+        {"frmKwispelBol7A", {"img1=vakantie1.wmf", "imgAntwoord2=schaapje.gif"}},
+        {"frmKwispelBol7B", {"img1=vakantie2.wmf", "imgAntwoord2=schaapje.gif"}},
+        {"frmKwispelBol7C", {"img1=vakantie3.wmf", "imgAntwoord2=schaapje.gif"}},
+        {"frmKwispelBol8A", {"img1=kind4.wmf"}},
+    };
+    for (const QString& n : exercises::windowNames())
+      QTest::newRow(qPrintable(n)) << n << table.value(n, {"?"});
+  }
+
+  void decorativePictures() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, shown);
+    QVERIFY2(shown != QStringList{"?"}, "no pictures listed for this window");
+    FakeShell shell;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<QWidget> w(exercises::create(window, shell));
+    QVERIFY(w);
+    const QRegularExpression decorative("^img\\d+$");
+    QStringList listed, found;
+    for (const QString& entry : shown) {
+      const QString box = entry.section('=', 0, 0), file = entry.section('=', 1);
+      const Picture expected = Picture::load(QStringLiteral(KB_SOURCE_DATA "/Beeld/") + file);
+      QVERIFY2(!expected.isNull(), qPrintable(file));
+      const auto* b = w->findChild<ImageBox*>(box);
+      QVERIFY2(b, qPrintable(box));
+      QVERIFY2(b->picture().toImage() == expected.toImage(), qPrintable(box + " does not show " + file));
+      if (decorative.match(box).hasMatch()) listed << box;
+    }
+    for (ImageBox* box : w->findChildren<ImageBox*>(Qt::FindDirectChildrenOnly))
+      if (decorative.match(box->objectName()).hasMatch()) found << box->objectName();
+    found.sort();
+    QCOMPARE(found, listed);
   }
 };
 

@@ -96,6 +96,7 @@ void TestEx2Data::textsFitTheirControls() {
   QVERIFY(tile && built && shown && caption);
   QCOMPARE(tile->font().pixelSize(), tileFont.pixelSize());
   QCOMPARE(shown->font().pixelSize(), wordFont.pixelSize());
+  QCOMPARE(caption->text(), QString("Het woord is :"));
   QVERIFY(tst::fitsControl(caption->text(), tw::font("Arial", 15.75, true), caption));
   QStringList tooWide;
   for (const char* f : {"woorden21A.txt", "woorden21B.txt", "woorden22A.txt", "woorden22B.txt",

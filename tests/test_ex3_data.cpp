@@ -66,6 +66,7 @@ void TestEx3Data::wordsFitTheAnswerBoxAndTheReveal() {
   const QFont revealed = tw::font("Arial", 15.75, true);
   QCOMPARE(box->font().pixelSize(), typed.pixelSize());
   QCOMPARE(shown->font().pixelSize(), revealed.pixelSize());
+  QCOMPARE(caption->text(), QString("Het woord was :"));
   QVERIFY(tst::fitsControl(caption->text(), revealed, caption));
   QStringList tooWide;
   for (const char* v : {"31", "32", "33"})

@@ -65,10 +65,14 @@ void TestEx4Data::lists() {
   const QLabel* antwoord = label("lblAntwoord");
   QCOMPARE(knop->font().pixelSize(), knopFont.pixelSize());
   for (const QLabel* l : {vraag, gekozen, antwoord}) QCOMPARE(l->font().pixelSize(), zinFont.pixelSize());
-  // The window's own captions fit their boxes.
-  const QStringList cut =
-      tst::captionsThatDoNotFit(w.get(), {"Label7", "Label6", "lblVraag2", "lblKeuze5", "lblAntwoord2"});
-  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(' ')));
+  // The window's own captions, in their words, fit their boxes.
+  const QStringList cut = tst::captionFaults(
+      w.get(), {{"Label7", "Je krijgt achtereenvolgens 20 zinnen."},
+                {"Label6", "Klik op de gekleurde knop met het juiste antwoord."},
+                {"lblVraag2", "Beantwoord deze zin :"},
+                {"lblKeuze5", "Je hebt gekozen voor :"},
+                {"lblAntwoord2", "Het juiste antwoord was :"}});
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
   QStringList dutch;
   QSet<QString> zinnen;
   for (int i = 0; i < lines.size(); ++i) {

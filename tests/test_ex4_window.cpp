@@ -1,6 +1,7 @@
 // The sentence windows 4A, 4B and 4C, driven through their controls.
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <climits>
 #include <memory>
 
 #include "Fixtures.h"
@@ -91,6 +93,39 @@ struct Fixture : tst::WindowFixture<Lists> {
 
 const char* const kVarianten[] = {"frmKwispelBol4A", "frmKwispelBol4B", "frmKwispelBol4C"};
 
+// The picture pair under each label, the same in every window, by colour.
+struct Knop {
+  int paar;  // imgAntwoordNa / imgAntwoordNb
+  const char* normaal;
+  const char* licht;
+};
+const Knop kKnoppen[4] = {
+    {3, "blue", "indigo"}, {4, "grey-mauve", "purple"}, {2, "green", "teal"}, {1, "orange", "pink"}};
+
+// The colour a button picture is drawn in: the named colour nearest to the
+// middle of its bar, below the gloss.
+QString kleur(const QImage& beeld) {
+  const struct {
+    const char* naam;
+    QColor kleur;
+  } namen[] = {{"blue", QColor(34, 74, 204)},      {"indigo", QColor(72, 16, 140)},
+               {"grey-mauve", QColor(116, 96, 132)}, {"purple", QColor(128, 34, 168)},
+               {"green", QColor(26, 128, 46)},       {"teal", QColor(0, 112, 122)},
+               {"orange", QColor(196, 92, 12)},      {"pink", QColor(214, 48, 138)}};
+  if (beeld.isNull()) return "none";
+  const QColor p = beeld.pixelColor(beeld.width() / 2, beeld.height() * 55 / 100);
+  QString beste;
+  int afstand = INT_MAX;
+  for (const auto& n : namen) {
+    const int dr = p.red() - n.kleur.red(), dg = p.green() - n.kleur.green(), db = p.blue() - n.kleur.blue();
+    if (dr * dr + dg * dg + db * db < afstand) {
+      afstand = dr * dr + dg * dg + db * db;
+      beste = n.naam;
+    }
+  }
+  return beste;
+}
+
 }  // namespace
 
 class TestEx4Window : public QObject {
@@ -123,12 +158,14 @@ void TestEx4Window::variants_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<bool>("is4A");
   QTest::addColumn<QString>("tip");
+  QTest::addColumn<QList<QPoint>>("hoeken");  // twips, where lblKeuze1 .. lblKeuze4 stand
+  const QPoint lb(480, 5760), rb(3960, 5760), lo(480, 6600), ro(3960, 6600);
   QTest::newRow("4A") << "frmKwispelBol4A" << "  KWISPEL-BOL   4  A" << true
-                      << "VERDER : naar de VOLGENDE oefening";
+                      << "VERDER : naar de VOLGENDE oefening" << QList<QPoint>{lb, lo, rb, ro};
   QTest::newRow("4B") << "frmKwispelBol4B" << "  KWISPEL-BOL   4  B" << false
-                      << "VERDER : naar de VOLGENDE oefening";
+                      << "VERDER : naar de VOLGENDE oefening" << QList<QPoint>{ro, lb, lo, rb};
   QTest::newRow("4C") << "frmKwispelBol4C" << "  KWISPEL-BOL   4  C" << false
-                      << "VERDER : terug naar het HOOFDMENU";
+                      << "VERDER : terug naar het HOOFDMENU" << QList<QPoint>{lo, rb, ro, lb};
 }
 
 void TestEx4Window::variants() {
@@ -136,6 +173,7 @@ void TestEx4Window::variants() {
   QFETCH(QString, caption);
   QFETCH(bool, is4A);
   QFETCH(QString, tip);
+  QFETCH(QList<QPoint>, hoeken);
   Fixture f(name);
   QCOMPARE(f.w->windowTitle(), caption);
   QCOMPARE(f.text("lblTijd"), QString("7"));
@@ -153,18 +191,23 @@ void TestEx4Window::variants() {
   QCOMPARE(f.stack("cmdPauze") > f.stack("cmdControle"), is4A);
   QVERIFY(f.stack("cmdVolgende") > f.stack("cmdControle") || !is4A);
 
-  // Each label lies over its pair; within a pair the highlight lies above in 4A only.
-  const int paar[] = {3, 4, 2, 1};
+  // Each label lies over its own pair of pictures, at its corner of the block,
+  // the pair 120 twips up and left of it; within a pair the highlight lies above in 4A only.
   for (int k = 1; k <= 4; ++k) {
-    const QString a = QString("imgAntwoord%1a").arg(paar[k - 1]);
-    const QString b = QString("imgAntwoord%1b").arg(paar[k - 1]);
-    QVERIFY(f.stack(QString("lblKeuze%1").arg(k)) > f.stack(a));
-    QVERIFY(f.stack(QString("lblKeuze%1").arg(k)) > f.stack(b));
+    const Knop& knop = kKnoppen[k - 1];
+    const QString label = QString("lblKeuze%1").arg(k);
+    const QString a = QString("imgAntwoord%1a").arg(knop.paar);
+    const QString b = QString("imgAntwoord%1b").arg(knop.paar);
+    const QPoint hoek = hoeken[k - 1];
+    QCOMPARE(f.c(label)->pos(), tw::rect(hoek.x(), hoek.y(), 1, 1).topLeft());
+    QCOMPARE(f.c(a)->pos(), tw::rect(hoek.x() - 120, hoek.y() - 120, 1, 1).topLeft());
+    QCOMPARE(f.c(b)->pos(), f.c(a)->pos());
+    QCOMPARE(kleur(f.picture(a)), QString(knop.normaal));
+    QCOMPARE(kleur(f.picture(b)), QString(knop.licht));
+    QVERIFY(f.stack(label) > f.stack(a));
+    QVERIFY(f.stack(label) > f.stack(b));
     QCOMPARE(f.stack(b) > f.stack(a), is4A);
     QVERIFY(f.shows(a) && f.shows(b));
-    QCOMPARE(f.c(a)->pos(), f.c(b)->pos());
-    QVERIFY(!f.picture(a).isNull() && !f.picture(b).isNull());
-    QVERIFY(f.picture(a) != f.picture(b));
   }
   QCOMPARE(f.c("imgAntwoord3a")->size(), tw::rect(0, 0, 3375, 735).size());
   QCOMPARE(f.c("imgAntwoord3b")->size(), tw::rect(0, 0, 3360, 780).size());
@@ -181,6 +224,8 @@ void TestEx4Window::rotationAndCorners_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<int>("v");
   QTest::addColumn<int>("hoek");
+  QTest::addColumn<QString>("knop");  // the colour of the button with the right word
+  const char* const knop[4] = {"blue", "orange", "green", "grey-mauve"};
   const Hoek tabel[3][4] = {
       {Hoek::LinksBoven, Hoek::RechtsOnder, Hoek::RechtsBoven, Hoek::LinksOnder},
       {Hoek::RechtsOnder, Hoek::RechtsBoven, Hoek::LinksOnder, Hoek::LinksBoven},
@@ -188,13 +233,15 @@ void TestEx4Window::rotationAndCorners_data() {
   };
   for (int i = 0; i < 3; ++i)
     for (int v = 1; v <= 4; ++v)
-      QTest::addRow("%s rotation %d", kVarianten[i] + 13, v) << QString(kVarianten[i]) << v << int(tabel[i][v - 1]);
+      QTest::addRow("%s rotation %d", kVarianten[i] + 13, v) << QString(kVarianten[i]) << v << int(tabel[i][v - 1])
+                                                         << QString(knop[v - 1]);
 }
 
 void TestEx4Window::rotationAndCorners() {
   QFETCH(QString, name);
   QFETCH(int, v);
   QFETCH(int, hoek);
+  QFETCH(QString, knop);
   Fixture f(name);
   f.starten(6, v);
   QCOMPARE(static_cast<ex4::ZinKeuzeWindow*>(f.w.get())->verschuiving(), v);
@@ -204,6 +251,13 @@ void TestEx4Window::rotationAndCorners() {
     QCOMPARE(f.text(QString("lblKeuze%1").arg(k)), woorden[(k - 1 + v - 1) % 4]);
   const QString label = f.labelMet(juist(6));
   QCOMPARE(f.c(label)->pos(), tw::rect(ex4::labelPlaats(Hoek(hoek)).x(), ex4::labelPlaats(Hoek(hoek)).y(), 1, 1).topLeft());
+  // The pair of pictures the child sees around that word.
+  QString onder;
+  for (int n = 1; n <= 4; ++n) {
+    const QString a = QString("imgAntwoord%1a").arg(n);
+    if (f.c(a)->geometry().contains(f.c(label)->geometry())) onder = kleur(f.picture(a));
+  }
+  QCOMPARE(onder, knop);
   QCOMPARE(f.text("lblVraag"), QString("Zin 6 ..."));
   QVERIFY(f.shows("lblVraag") && f.shows("lblVraag2"));
 }
@@ -628,7 +682,13 @@ void TestEx4Window::walkThroughTheProgram() {
   QPointer<QWidget> a = topLevel("frmKwispelBol4A");
   QVERIFY(a);
   QVERIFY(!p.menu()->isVisible());
-  // 4A: a whole run at the easy level, all right: 40 at the end, "-" after it.
+  // 4A: a whole run at the easy level, all right: 20 of 20 while the end-of-run
+  // box shows, 0 of 0 after it. Then one sentence, right after a wrong choice,
+  // hands 2 to the scoreboard.
+  QString bijHetEinde;
+  walk.boxes.onShow = [&](const ShownBox&) {
+    bijHetEinde = tekst(a, "lblScore") + " op " + tekst(a, "lblMaxScore");
+  };
   click(a, "cmdStarten");
   for (int q = 1; q <= 20; ++q) {
     QVERIFY(!tekst(a, "lblVraag").isEmpty());
@@ -637,6 +697,9 @@ void TestEx4Window::walkThroughTheProgram() {
     if (q < 20) click(a, "cmdVolgende");
   }
   QCOMPARE(walk.boxes.count(), 1);
+  QCOMPARE(bijHetEinde, QString("20 op 20"));
+  QCOMPARE(tekst(a, "lblScore") + " op " + tekst(a, "lblMaxScore"), QString("0 op 0"));
+  walk.boxes.onShow = nullptr;
   click(a, "cmdStarten");
   kies(a, false);
   kies(a, true);

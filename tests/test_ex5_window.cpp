@@ -408,8 +408,9 @@ void TestEx5Window::groupsGoBack_data() {
   QTest::newRow("5C") << kNames[2] << "1080,1800 2160,1800 3240,1800";
 }
 
-// Back on the yellow squares after "Volgende", after the end of a run and
-// after "Sluiten", whichever boxes they were dropped on.
+// Back on the yellow squares after "Volgende", whichever boxes they were dropped
+// on. The end of a run and "Sluiten" empty groups and boxes but leave the groups
+// where they were dropped; the next "Starten" puts them back.
 void TestEx5Window::groupsGoBack() {
   QFETCH(QString, name);
   QFETCH(QString, design);
@@ -445,6 +446,9 @@ void TestEx5Window::groupsGoBack() {
   QCOMPARE(f.lblString(), QString("Ap2qr"));
   f.click("imgInstellen");
   f.button("cmdInstellen");
+  QCOMPARE(f.groups(), QString("||"));
+  QCOMPARE(f.boxes3(), QString("||"));
+  QVERIFY(f.places() != design);
   f.starten(3, 1);
   QCOMPARE(f.places(), design);
   QCOMPARE(f.boxes3(), QString("||"));

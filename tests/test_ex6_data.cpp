@@ -51,11 +51,21 @@ void TestEx6Data::initTestCase() {
   QVERIFY(window_);
 }
 
+// The same instructions in every window of the exercise.
 void TestEx6Data::windowTextsFit() {
   const QFont tekst = tw::font("Arial", 15.75, true);
-  const QStringList cut =
-      tst::captionsThatDoNotFit(window_.get(), {"Label1", "Label2", "Label3", "lblAntwoord2"}, &tekst);
-  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(' ')));
+  for (const char* naam : {"frmKwispelBol6A", "frmKwispelBol6B", "frmKwispelBol6C", "frmKwispelBol6D"}) {
+    std::unique_ptr<QWidget> w(exercises::create(naam, shell_));
+    QVERIFY(w);
+    const QStringList cut = tst::captionFaults(
+        w.get(),
+        {{"Label2", "We zoeken achtereenvolgens 20 willekeurige woorden."},
+         {"Label1", "Je ziet EVEN een woord . Tik dit woord (met kleine letters) in het GELE vakje."},
+         {"Label3", "Klik daarna op de knop 'Juist ?'."},
+         {"lblAntwoord2", "Het woord was :"}},
+        &tekst);
+    QVERIFY2(cut.isEmpty(), qPrintable(naam + (": " + cut.join('\n'))));
+  }
 }
 
 void TestEx6Data::lists_data() {

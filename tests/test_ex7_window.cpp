@@ -187,14 +187,17 @@ void TestEx7Window::variants() {
     for (const char* n : {"lblLetters", "lblLetters2", "lblLetters3"}) QVERIFY(!f.shows(n));
 }
 
-// The window's own texts fit their labels on one line.
+// The window's own texts, in their words, fit their labels on one line.
 void TestEx7Window::textsFit() {
   Fixture f("frmKwispelBol7C");
-  for (const char* n : {"Label8", "Label9", "Label2", "lblVraag2", "lblLetters2", "lblLetters3"}) {
-    auto* l = f.c<QLabel>(n);
-    QVERIFY2(tst::textWidth(l->text(), l->font()) <= l->width(),
-             qPrintable(QString("%1: %2 > %3").arg(n).arg(tst::textWidth(l->text(), l->font())).arg(l->width())));
-  }
+  const QStringList cut = tst::captionFaults(
+      f.w.get(), {{"Label8", "Je zoekt achtereenvolgens 20 willekeurige woorden. Let op de afbeelding."},
+                  {"Label9", "Klik in de juiste volgorde op de knopjes om het woord te vormen."},
+                  {"Label2", "Daarna klik je op de knop 'Juist ?'."},
+                  {"lblVraag2", "Het juiste antwoord :"},
+                  {"lblLetters2", "woord ="},
+                  {"lblLetters3", "letters"}});
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 
 void TestEx7Window::vowelRows_data() {

@@ -64,9 +64,14 @@ void TestEx8Data::initTestCase() {
 
 void TestEx8Data::windowTextsFit() {
   const QFont vraag = tw::font("Arial", 15.75, true);
-  const QStringList cut =
-      tst::captionsThatDoNotFit(window_.get(), {"Label1", "Label2", "Label3", "lblAntwoord2"}, &vraag);
-  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(' ')));
+  const QStringList cut = tst::captionFaults(
+      window_.get(),
+      {{"Label2", "We zoeken achtereenvolgens 10 willekeurige woorden."},
+       {"Label1", "Lees de omschrijving. Tik het woord (met kleine letters) in het GELE vakje."},
+       {"Label3", "Klik daarna op de knop 'Juist ?'."},
+       {"lblAntwoord2", "Het woord was :"}},
+      &vraag);
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
   // The hard level's limit, in the countdown and in the check box's caption.
   control<QRadioButton>("opt2")->click();
   const auto* tijd = control<QLabel>("lblTijd");

@@ -91,12 +91,17 @@ bool fitsControl(const QString& text, const QFont& font, const QWidget* control)
   return fitsTwips(text, font, tw::twips(control->width()), sideMarginPx(control));
 }
 
-QStringList captionsThatDoNotFit(const QWidget* window, const QStringList& names,
-                                 const QFont* font) {
+QStringList captionFaults(const QWidget* window, const QList<Caption>& captions,
+                          const QFont* font) {
   QStringList bad;
-  for (const QString& name : names) {
-    const auto* l = window->findChild<const QLabel*>(name);
-    if (!l || !fitsControl(l->text(), font ? *font : l->font(), l)) bad << name;
+  for (const Caption& c : captions) {
+    const auto* l = window->findChild<const QLabel*>(c.label);
+    if (!l)
+      bad << c.label + ": missing";
+    else if (l->text() != c.text)
+      bad << QString("%1: \"%2\", not \"%3\"").arg(c.label, l->text(), c.text);
+    else if (!fitsControl(l->text(), font ? *font : l->font(), l))
+      bad << c.label + ": does not fit";
   }
   return bad;
 }

@@ -2,6 +2,7 @@
 // Checks shared by the data tests: reading a shipped list, the Dutch
 // dictionary, and whether a text fits the control it is shown in.
 #include <QFont>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -37,9 +38,15 @@ int sideMarginPx(const QWidget* control);
 // fitsTwips for a text shown in that control, in the font the Parts give it.
 bool fitsControl(const QString& text, const QFont& font, const QWidget* control);
 
-// The window's labels (by name) that are missing or whose own caption does not
-// fit them in `font` (by default each label's own font).
-QStringList captionsThatDoNotFit(const QWidget* window, const QStringList& names,
-                                 const QFont* font = nullptr);
+// A label of a window by name, and the caption it must show.
+struct Caption {
+  QString label;
+  QString text;
+};
+
+// What is wrong with the window's labels: missing, showing another caption, or
+// a caption that does not fit in `font` (by default each label's own font).
+QStringList captionFaults(const QWidget* window, const QList<Caption>& captions,
+                          const QFont* font = nullptr);
 
 }  // namespace tst
