@@ -7,8 +7,10 @@ A line holds a word cut in three letter groups as a child hears them
 Every group is drawn in Arial 18 bold (24 px) in a box of 49 px (5A, 5B) or
 57 px (5C), so the groups are measured here and again by the data test.
 Levels: 51A one syllable with single letters or one long vowel, 51B
-clusters; 52A open syllables, 52B closed syllables and clusters; 53A
-simple long words, 53B clusters and four-letter groups.
+clusters; 52A three syllables, mostly open, 52B three syllables, closed ones
+and clusters, longer words; 53A simple long words, 53B clusters and
+four-letter groups. The syllables are those of Debian's Dutch hyphenation
+patterns (hyphen-nl, read with python3-pyphen), as the data test checks.
 """
 import os
 import subprocess
