@@ -1,5 +1,5 @@
 """Question pictures drawn here where an emoji would show another word
-(two socks, an egg in the pan, a rooster, a few keys), and pictures of
+(two socks, an egg in the pan, a rooster, a few keys, a racket), and pictures of
 several things for a plural. Each gives a 168 x 168 RGBA image."""
 from PIL import Image
 
@@ -103,6 +103,17 @@ def domino():
         sk.ellipse((x - pip, y - pip, x + pip, y + pip), (20, 20, 20), outline=None, width=0)
     for x, y in ((62, 102), (106, 102), (84, 123), (62, 144), (106, 144)):
         sk.ellipse((x - pip, y - pip, x + pip, y + pip), (20, 20, 20), outline=None, width=0)
+    return sk.image()
+
+
+def tennisbal():
+    """A tennis ball alone: the emoji of the sport adds a racket."""
+    sk = Sketch(SIZE, SIZE)
+    sk.ellipse((14, 14, 154, 154), (215, 235, 60), width=3)
+    sk.d.arc(sk._b((-66, 30, 54, 138)), -50, 50, fill=(255, 255, 255), width=round(6 * sk.S))
+    sk.d.arc(sk._b((114, 30, 234, 138)), 130, 230, fill=(255, 255, 255), width=round(6 * sk.S))
+    sk.ellipse((14, 14, 154, 154), (0, 0, 0, 0), width=3)
+    sk.ellipse((40, 34, 70, 52), (240, 250, 170), outline=None, width=0)  # shine
     return sk.image()
 
 
