@@ -183,6 +183,7 @@ void TestEx5Data::syllableRule_data() {
   QTest::newRow("ui split") << "a|ju|in" << false;
   QTest::newRow("ei split") << "tr|e|in" << false;
   QTest::newRow("long vowel split") << "b|o|om" << false;
+  QTest::newRow("two syllables, aa split") << "ba|na|an" << false;
   QTest::newRow("one syllable, consonant with the vowel") << "sc|haa|p" << false;
   QTest::newRow("beside the syllables") << "vli|nder|tje" << false;
   QTest::newRow("four syllables") << "ba|na|nentaart" << false;
