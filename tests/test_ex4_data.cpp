@@ -16,6 +16,20 @@ int ruimteTotImg1(const QWidget* w, const QLabel* l) {
   return tw::left(w->findChild<QWidget*>("img1")) - tw::left(l);
 }
 
+// True when a word of the sentence shares its stem with the answer ("tandpasta"
+// and "tanden", "vliegt" and "vliegtuig"): a child could match letters without reading.
+bool verraadtAntwoord(const QString& zin, const QString& antwoord) {
+  const QString a = antwoord.toLower();
+  static const QRegularExpression nietLetter("[^\\p{L}]+");
+  for (const QString& w : zin.toLower().split(nietLetter, Qt::SkipEmptyParts)) {
+    if (w.size() >= 3 && (w.contains(a) || a.contains(w))) return true;
+    qsizetype gelijk = 0;
+    while (gelijk < w.size() && gelijk < a.size() && w[gelijk] == a[gelijk]) ++gelijk;
+    if (gelijk >= 4) return true;
+  }
+  return false;
+}
+
 double gemiddeldeWoordlengte(const QString& file) {
   int letters = 0, woorden = 0;
   for (const QString& line : tst::readList(file))
@@ -33,6 +47,8 @@ class TestEx4Data : public QObject {
   void lists_data();
   void lists();
   void laterListsAreHarder();
+  void giveAwayCheck_data();
+  void giveAwayCheck();
 };
 
 void TestEx4Data::lists_data() {
@@ -84,6 +100,7 @@ void TestEx4Data::lists() {
     QVERIFY2(tst::fitsTwips(zin, zinFont, ruimteTotImg1(w.get(), vraag), tst::sideMarginPx(vraag)),
              qPrintable(where + " (sentence reaches the picture)"));
     zinnen.insert(zin);
+    QVERIFY2(!verraadtAntwoord(zin, fields[1]), qPrintable(where + " (the sentence holds the answer)"));
     const QStringList woorden = fields.mid(1);
     QVERIFY2(QSet<QString>(woorden.begin(), woorden.end()).size() == 4, qPrintable(where));
     QVERIFY2(tst::fitsTwips(woorden[0], zinFont, ruimteTotImg1(w.get(), antwoord)),
@@ -109,6 +126,27 @@ void TestEx4Data::laterListsAreHarder() {
   const double b = gemiddeldeWoordlengte("woorden42.txt");
   const double c = gemiddeldeWoordlengte("woorden43.txt");
   QVERIFY2(a < b && b < c, qPrintable(QString("%1 %2 %3").arg(a).arg(b).arg(c)));
+}
+
+// The check above on sentences that do and do not hold their answer.
+void TestEx4Data::giveAwayCheck_data() {
+  QTest::addColumn<QString>("zin");
+  QTest::addColumn<QString>("antwoord");
+  QTest::addColumn<bool>("verraden");
+  QTest::newRow("same stem") << "Ik poets mijn ... met tandpasta." << "tanden" << true;
+  QTest::newRow("answer holds a word") << "De piloot vliegt met het ..." << "vliegtuig" << true;
+  QTest::newRow("word holds the answer") << "Met een verrekijker zie je ..." << "ver" << true;
+  QTest::newRow("capital") << "Tanden poets ik met ..." << "tandpasta" << true;
+  QTest::newRow("four letters alike") << "De tandarts kijkt naar mijn ..." << "tanden" << true;
+  QTest::newRow("three letters alike") << "De schilder verft de ..." << "schaal" << false;
+  QTest::newRow("nothing alike") << "De kat drinkt ..." << "melk" << false;
+}
+
+void TestEx4Data::giveAwayCheck() {
+  QFETCH(QString, zin);
+  QFETCH(QString, antwoord);
+  QFETCH(bool, verraden);
+  QCOMPARE(verraadtAntwoord(zin, antwoord), verraden);
 }
 
 QTEST_MAIN(TestEx4Data)

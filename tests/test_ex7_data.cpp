@@ -41,6 +41,7 @@ class TestEx7Data : public QObject {
   void lists();
   void vowelsFitTheButtons();
   void wordsAreDutch();
+  void hardListHasLongerWords();
 };
 
 void TestEx7Data::lists_data() {
@@ -117,6 +118,18 @@ void TestEx7Data::wordsAreDutch() {
   QCOMPARE(QSet<QString>(woorden.begin(), woorden.end()).size(), 80);
   const QString notDutch = tst::notDutch(woorden);
   QVERIFY2(notDutch.isEmpty(), qPrintable(notDutch));
+}
+
+// 7C shows the letter count at both levels; the hard list asks the longer words.
+void TestEx7Data::hardListHasLongerWords() {
+  auto mean = [](const char* lijst) {
+    double letters = 0;
+    const QStringList lines = tst::readList(lijst);
+    for (const QString& line : lines) letters += line.section('|', 11, 11).size();
+    return lines.isEmpty() ? 0 : letters / lines.size();
+  };
+  const double a = mean("woorden73A.txt"), b = mean("woorden73B.txt");
+  QVERIFY2(a + 0.5 < b, qPrintable(QString("%1 against %2 letters").arg(a).arg(b)));
 }
 
 QTEST_MAIN(TestEx7Data)

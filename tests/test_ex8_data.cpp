@@ -37,6 +37,14 @@ double meanLength(const QString& file) {
   return lines.isEmpty() ? 0 : sum / lines.size();
 }
 
+// Words in the descriptions of a list, on average.
+double meanDescriptionWords(const QString& file) {
+  const QStringList lines = tst::readList(file, 10);
+  double sum = 0;
+  for (const QString& l : lines) sum += l.section('|', 1, 1).split(' ', Qt::SkipEmptyParts).size();
+  return lines.isEmpty() ? 0 : sum / lines.size();
+}
+
 }  // namespace
 
 class TestEx8Data : public QObject {
@@ -47,6 +55,7 @@ class TestEx8Data : public QObject {
   void lists_data();
   void lists();
   void hardAnswersAreLonger();
+  void easyDescriptionsAreShort();
 
  private:
   FakeShell shell_;
@@ -142,6 +151,13 @@ void TestEx8Data::lists() {
 
 void TestEx8Data::hardAnswersAreLonger() {
   QVERIFY(meanLength("woorden81A.txt") + 2 < meanLength("woorden81B.txt"));
+}
+
+// The easy level leaves ten seconds to read and type: about seven words a
+// description there, longer ones at the hard level.
+void TestEx8Data::easyDescriptionsAreShort() {
+  const double a = meanDescriptionWords("woorden81A.txt"), b = meanDescriptionWords("woorden81B.txt");
+  QVERIFY2(a <= 8 && a + 2 < b, qPrintable(QString("%1 and %2 words").arg(a).arg(b)));
 }
 
 QTEST_MAIN(TestEx8Data)

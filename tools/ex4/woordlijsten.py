@@ -7,7 +7,9 @@ One list per window for both levels; 42 and 43 are a little harder than 41.
 Windows-1252, CR LF. Run from the repository root:
     /usr/bin/python3 tools/ex4/woordlijsten.py
 """
+import os
 import pathlib
+import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
@@ -16,25 +18,25 @@ import woordlijst  # noqa: E402
 LISTS = {
     "woorden41.txt": [
         ("De kat drinkt ...", "melk", "stoel", "boom", "fiets"),
-        ("Ik slaap in mijn ...", "bed", "soep", "wolk", "vork"),
+        ("Ik slaap in mijn ...", "bed", "vork", "appel", "emmer"),
         ("Een ijsje is ...", "koud", "heet", "boos", "lief"),
         ("Een vis zwemt in het ...", "water", "brood", "zand", "dak"),
-        ("Ik eet een ... met kaas.", "boterham", "schoen", "deur", "wolk"),
+        ("Ik eet een ... met kaas.", "boterham", "schoen", "deur", "kam"),
         ("De hond ... naar de kat.", "blaft", "kookt", "leest", "schrijft"),
         ("Op mijn hoofd draag ik een ...", "muts", "sok", "bord", "lepel"),
         ("Met mijn ogen kan ik ...", "zien", "ruiken", "horen", "proeven"),
         ("De kip legt een ...", "ei", "bal", "auto", "huis"),
         ("In de winter valt er ...", "sneeuw", "zon", "gras", "zand"),
         ("Mijn fiets heeft twee ...", "wielen", "neuzen", "oren", "vleugels"),
-        ("Ik poets mijn ... met tandpasta.", "tanden", "oren", "voeten", "haren"),
-        ("Ik was mijn handen met ...", "zeep", "jam", "modder", "soep"),
-        ("De vogel zit in zijn ...", "nest", "soep", "pan", "lade"),
-        ("Papa rijdt in de ...", "auto", "boom", "melk", "wolk"),
+        ("Voor het slapen poets ik mijn ...", "tanden", "oren", "knieën", "haren"),
+        ("Ik was mijn handen met ...", "zeep", "jam", "modder", "lijm"),
+        ("De vogel zit in zijn ...", "nest", "pan", "lade", "bus"),
+        ("Papa rijdt in de ...", "auto", "boom", "melk", "lamp"),
         ("Ik drink uit een ...", "beker", "schoen", "boek", "bal"),
         ("Een slak is heel ...", "traag", "snel", "luid", "groot"),
         ("Ik knip papier met een ...", "schaar", "lepel", "kam", "spons"),
         ("Het gras is ...", "groen", "paars", "blauw", "roze"),
-        ("Ik bouw een toren met ...", "blokken", "soep", "melk", "regen"),
+        ("Ik bouw een toren met ...", "blokken", "thee", "wind", "honing"),
     ],
     "woorden42.txt": [
         ("De bakker bakt vers ...", "brood", "ijs", "gras", "papier"),
@@ -46,13 +48,13 @@ LISTS = {
         ("In de herfst vallen de ...", "bladeren", "stoelen", "vissen", "huizen"),
         ("De boer melkt de ...", "koe", "tractor", "schuur", "appel"),
         ("Ik bel oma met de ...", "telefoon", "wasmachine", "paraplu", "lepel"),
-        ("Een giraf heeft een lange ...", "nek", "vork", "boot", "deur"),
+        ("Een giraffe heeft een lange ...", "nek", "vork", "boot", "deur"),
         ("Ik ruim mijn ... op.", "speelgoed", "hemel", "regen", "zon"),
-        ("De piloot vliegt met het ...", "vliegtuig", "fornuis", "aquarium", "bed"),
+        ("De piloot bestuurt het ...", "vliegtuig", "fornuis", "aquarium", "bed"),
         ("Het is donker: doe het ... aan.", "licht", "brood", "gras", "zand"),
-        ("De tandarts kijkt naar mijn ...", "tanden", "sokken", "ramen", "fietsen"),
-        ("Een schildpad woont in zijn ...", "schild", "taart", "stoel", "fiets"),
-        ("In het zwembad leer ik ...", "zwemmen", "koken", "breien", "schilderen"),
+        ("De tandarts kijkt in mijn ...", "mond", "sok", "raam", "fiets"),
+        ("Een schildpad heeft een schild op zijn ...", "rug", "taart", "stoel", "lamp"),
+        ("In diep water moet je kunnen ...", "zwemmen", "koken", "breien", "schilderen"),
         ("De juf schrijft op het ...", "bord", "water", "gras", "dak"),
         ("Op mijn verjaardag eet ik ...", "taart", "zand", "zeep", "lijm"),
         ("De postbode brengt een ...", "brief", "olifant", "regenboog", "sneeuwman"),
@@ -60,19 +62,19 @@ LISTS = {
     ],
     "woorden43.txt": [
         ("De raket vliegt naar de ...", "maan", "kelder", "bakker", "zolder"),
-        ("Ik was mijn kleren in de ...", "wasmachine", "koelkast", "brievenbus", "vuilnisbak"),
+        ("Mijn vuile kleren gaan in de ...", "wasmachine", "koelkast", "brievenbus", "oven"),
         ("De kapper knipt mijn ...", "haar", "huiswerk", "vakantie", "regenjas"),
         ("Een thermometer meet de ...", "temperatuur", "snelheid", "afstand", "lengte"),
         ("Van snoep krijg je ...", "gaatjes", "bloemen", "vleugels", "sterren"),
-        ("De dierenarts helpt zieke ...", "dieren", "stoelen", "wolken", "fietsen"),
-        ("Met een verrekijker zie je ...", "ver", "zacht", "warm", "zuur"),
-        ("De schilder verft de ...", "muren", "wolken", "golven", "sterren"),
+        ("De dierenarts maakt mijn zieke ... beter.", "poes", "stoel", "wolk", "fiets"),
+        ("Door een verrekijker kijk je met je ...", "ogen", "oren", "tenen", "ellebogen"),
+        ("De schilder verft de ... van ons huis.", "muren", "wolken", "golven", "sterren"),
         ("In de woestijn is het ...", "droog", "nat", "besneeuwd", "modderig"),
         ("Een vleermuis slaapt in een ...", "grot", "taart", "trein", "wasbak"),
         ("De ridder vecht met een ...", "zwaard", "banaan", "tandenborstel", "ballon"),
         ("Bij onweer hoor je de ...", "donder", "vlinder", "regenboog", "maan"),
         ("Een bever bouwt een ...", "dam", "piano", "wolk", "raket"),
-        ("De heks tovert met haar ...", "toverstok", "sok", "boterham", "fietsbel"),
+        ("De heks vliegt op haar ...", "bezem", "sok", "boterham", "fietsbel"),
         ("Als je verkouden bent, moet je ...", "niezen", "fluiten", "dansen", "breien"),
         ("De kok snijdt met een scherp ...", "mes", "kussen", "ballon", "laken"),
         ("In het museum hangen ...", "schilderijen", "bananen", "sneeuwballen", "pannenkoeken"),
@@ -83,6 +85,18 @@ LISTS = {
 }
 
 
+def gives_away(sentence, word):
+    """True when a word of the sentence shares its stem with the answer
+    ("tandpasta" and "tanden"), so a child can match letters without reading."""
+    w = word.lower()
+    for s in re.findall(r"[^\W\d_]+", sentence.lower()):
+        if len(s) >= 3 and (s in w or w in s):
+            return True
+        if len(os.path.commonprefix([s, w])) >= 4:
+            return True
+    return False
+
+
 def main():
     out = pathlib.Path("data/Data")
     for name, lines in LISTS.items():
@@ -90,6 +104,7 @@ def main():
         for fields in lines:
             assert len(fields) == 5 and len(set(fields[1:])) == 4, fields
             assert "..." in fields[0] and "|" not in "".join(fields), fields
+            assert not gives_away(fields[0], fields[1]), fields
         woordlijst.write(out / name, ["|".join(fields) for fields in lines])
         print(name)
 

@@ -14,28 +14,28 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 import woordlijst  # noqa: E402
 
 LISTS = {
-    # Easy: short everyday words.
+    # Easy: short everyday words, about seven words to read.
     "woorden81A.txt": [
-        ("fiets", "Je trapt met je voeten en rijdt op twee wielen."),
-        ("appel", "Een rond stuk fruit. Het is rood of groen en groeit aan een boom."),
+        ("fiets", "Je trapt en rijdt op twee wielen."),
+        ("appel", "Rond rood of groen fruit met een klokhuis."),
         ("hond", "Dit dier blaft en kwispelt met zijn staart."),
-        ("school", "Hier leer je lezen en schrijven bij de juf of de meester."),
-        ("bloem", "Ze groeit in de tuin en ruikt lekker. Bijen vliegen erheen."),
-        ("trein", "Hij rijdt over de rails en stopt bij het station."),
-        ("taart", "Die eet je op je verjaardag, met kaarsjes erop."),
-        ("beker", "Daaruit drink je melk of sap."),
-        ("regen", "Water dat uit de wolken valt. Dan pak je je paraplu."),
-        ("vogel", "Hij heeft veren en vleugels en fluit een liedje in de boom."),
+        ("school", "Hier leer je lezen bij de juf."),
+        ("bloem", "Ze ruikt lekker en bijen vliegen erheen."),
+        ("trein", "Hij rijdt over de rails naar het station."),
+        ("taart", "Die eet je op je verjaardag, met kaarsjes."),
+        ("lepel", "Daarmee eet je je soep."),
+        ("regen", "Water uit de wolken: pak je paraplu!"),
+        ("vogel", "Hij heeft veren en fluit in de boom."),
     ],
-    # Hard: longer words.
+    # Hard: longer words and longer descriptions.
     "woorden81B.txt": [
-        ("olifant", "Een heel groot grijs dier met een lange slurf."),
+        ("olifant", "Een heel groot grijs dier met grote oren en een lange slurf."),
         ("vliegtuig", "Het heeft vleugels en brengt mensen door de lucht naar verre landen."),
-        ("paraplu", "Die houd je boven je hoofd als het regent."),
+        ("paraplu", "Die houd je boven je hoofd als het regent, dan blijf je droog."),
         ("verjaardag", "Op die dag word je een jaar ouder en krijg je cadeautjes."),
-        ("brandweer", "Zij blussen het vuur met water uit hun grote rode wagen."),
-        ("schildpad", "Een traag dier met een harde schaal op zijn rug."),
-        ("sneeuwpop", "Die maak je in de winter, met een wortel als neus."),
+        ("brandweer", "Die komt met een rode wagen als een huis in vuur en vlam staat."),
+        ("schildpad", "Een heel traag dier dat een harde schaal op zijn rug draagt."),
+        ("sneeuwman", "Die maak je in de winter, met een wortel als neus."),
         ("tandarts", "Die dokter kijkt in je mond of je gebit gezond is."),
         ("ziekenhuis", "Een groot gebouw met dokters en bedden. Hier word je weer beter."),
         ("kerstboom", "Die zet je in december in huis, met lichtjes en ballen erin."),

@@ -2,7 +2,8 @@
 """Regenerates every picture, the exercise 1, 5 and 7 word lists and question pictures.
 
 Run from anywhere with Debian's python3 (python3-pil, python3-numpy and
-fonts-noto-color-emoji installed):  /usr/bin/python3 tools/pictures/make_all.py
+fonts-noto-color-emoji, and for exercise 5 python3-pyphen with hyphen-nl, installed):
+    /usr/bin/python3 tools/pictures/make_all.py
 The output is deterministic; it is committed under resources/ and data/.
 """
 import os

@@ -58,13 +58,14 @@ def terug_menu():
 
 
 def verder():
-    """Next exercise: a fat arrow to the right with two speed lines."""
+    """Next exercise: a hand pointing right over two arrow heads."""
+    c = Image.new("RGBA", (ICON, ICON), (0, 0, 0, 0))
     sk = Sketch(ICON, ICON)
-    sk.line([(2, 14), (9, 14)], (40, 150, 230), 2.5)
-    sk.line([(1, 28), (8, 28)], (40, 150, 230), 2.5)
-    _arrow(sk, 9, 21, 41, (255, 150, 20), shaft=13, head=17, width=1.6)
-    sk.line([(12, 17), (24, 17)], (255, 220, 150), 2)
-    return sk.image()
+    for x in (5, 20):
+        sk.poly([(x, 22), (x + 16, 31.5), (x, 41)], (255, 150, 20), width=1.4)
+    paste(c, sk.image(), topleft=(0, 0))
+    paste(c, emoji("\U0001F449", fit=(34, 24)), centre=(ICON / 2, 12))
+    return c
 
 
 def detective(crossed):

@@ -23,6 +23,7 @@ from PIL import Image, ImageFont
 import art
 import beeld
 import gif
+import tekeningen
 from art import emoji, paste
 
 # The list format is shared with the other exercises' generators, one folder up.
@@ -32,12 +33,12 @@ import woordlijst  # noqa: E402
 # word: (parts, emoji) for the lists with pictures; parts only for 1C.
 LIJSTEN = {
     "11A": [
-        ("v|i|s", "\U0001F41F"), ("b|a|l", "\u26BD"), ("k|i|p", "\U0001F414"),
+        ("v|i|s", "\U0001F41F"), ("b|a|l", "\u26BD"), ("k|i|p", tekeningen.kip),
         ("z|o|n", "\u2600\uFE0F"), ("b|u|s", "\U0001F68C"), ("m|e|s", "\U0001F52A"),
         ("p|e|n", "\U0001F58A\uFE0F"), ("b|e|d", "\U0001F6CF\uFE0F"), ("b|e|l", "\U0001F514"),
-        ("v|o|s", "\U0001F98A"), ("s|o|k", "\U0001F9E6"), ("j|a|s", "\U0001F9E5"),
+        ("v|o|s", "\U0001F98A"), ("s|o|k", tekeningen.sok), ("j|a|s", "\U0001F9E5"),
         ("p|e|t", "\U0001F9E2"), ("k|a|t", "\U0001F408"), ("t|a|s", "\U0001F45C"),
-        ("p|a|n", "\U0001F373"), ("r|a|t", "\U0001F400"), ("b|o|t", "\U0001F9B4"),
+        ("p|a|n", tekeningen.pan), ("r|a|t", "\U0001F400"), ("b|o|t", "\U0001F9B4"),
         ("p|i|l", "\U0001F48A"), ("r|o|k", "rok"),
     ],
     "11B": [
@@ -50,7 +51,7 @@ LIJSTEN = {
         ("br|oo|d", "\U0001F35E"), ("bl|oe|m", "\U0001F338"),
     ],
     "12A": [
-        ("ca|me|ra", "\U0001F4F7"), ("pi|a|no", "\U0001F3B9"), ("ko|a|la", "\U0001F428"),
+        ("ca|me|ra", "\U0001F4F7"), ("pi|a|no", tekeningen.piano), ("ko|a|la", "\U0001F428"),
         ("pa|pri|ka", "\U0001FAD1"), ("go|ril|la", "\U0001F98D"), ("pa|ra|plu", "\u2602\uFE0F"),
         ("o|li|fant", "\U0001F418"), ("a|na|nas", "\U0001F34D"), ("ra|di|o", "\U0001F4FB"),
         ("po|li|tie", "\U0001F693"), ("fla|min|go", "\U0001F9A9"), ("ha|ge|dis", "\U0001F98E"),
@@ -201,7 +202,10 @@ DRAWN = {"rok": _skirt}
 
 def question_picture(word, em):
     c = beeld.card(PICTURE, PICTURE)
-    im = DRAWN[em]() if em in DRAWN else emoji(em, fit=(168, 168))
+    if callable(em):
+        im = em()
+    else:
+        im = DRAWN[em]() if em in DRAWN else emoji(em, fit=(168, 168))
     paste(c, im, centre=(PICTURE / 2, PICTURE / 2))
     return c
 

@@ -7,8 +7,10 @@ A line holds a word cut in three letter groups as a child hears them
 Every group is drawn in Arial 18 bold (24 px) in a box of 49 px (5A, 5B) or
 57 px (5C), so the groups are measured here and again by the data test.
 Levels: 51A one syllable with single letters or one long vowel, 51B
-clusters; 52A open syllables, 52B closed syllables and clusters; 53A
-simple long words, 53B clusters and four-letter groups.
+clusters; 52A three syllables, mostly open, 52B three syllables, closed ones
+and clusters, longer words; 53A simple long words, 53B clusters and
+four-letter groups. The syllables are those of Debian's Dutch hyphenation
+patterns (hyphen-nl, read with python3-pyphen), as the data test checks.
 """
 import os
 import subprocess
@@ -16,6 +18,7 @@ import subprocess
 from PIL import ImageFont
 
 import art
+import tekeningen
 import woorden1
 
 LIJSTEN = {
@@ -31,13 +34,14 @@ LIJSTEN = {
     ],
     "52A": [
         "ca|me|ra", "pi|a|no", "ko|a|la", "pa|pri|ka", "go|ril|la", "pa|ra|plu", "a|na|nas",
-        "ra|di|o", "sa|la|de", "po|li|tie", "gi|raf|fe", "li|ni|aal", "ha|ge|dis", "ko|nij|n",
-        "ba|naa|n", "dol|fij|n", "vi|oo|l", "vul|kaa|n", "a|ju|in", "bi|ki|ni",
+        "ra|di|o", "sa|la|de", "po|li|tie", "gi|raf|fe", "li|ni|aal", "ha|ge|dis", "bi|ki|ni",
+        "ki|mo|no", "do|mi|no", "cho|co|la", "ka|ra|te", "tor|na|do", "pa|ra|sol",
     ],
     "52B": [
         "kro|ko|dil", "kan|goe|roe", "kas|tan|je", "bat|te|rij", "oc|to|pus", "fla|min|go",
-        "kas|tee|l", "bal|lo|n", "wor|te|l", "pa|ra|sol", "gi|taa|r", "ro|bo|t", "ra|ke|t",
-        "cac|tu|s", "kof|fe|r", "l|eeu|w", "tij|ge|r", "bas|ket|bal", "vol|ley|bal", "an|ke|r",
+        "bas|ket|bal", "vol|ley|bal", "ka|len|der", "en|ve|lop", "kal|koe|nen", "kak|ker|lak",
+        "ten|nis|bal", "bad|min|ton", "lam|pi|on", "bal|lon|nen", "gar|na|len", "cac|tus|sen",
+        "pot|lo|den", "wal|vis|sen",
     ],
     "53A": [
         "ba|na|nen", "to|ma|ten", "pi|ra|ten", "ka|pi|tein", "va|kan|tie", "ka|bou|ter",
@@ -53,17 +57,18 @@ LIJSTEN = {
     ],
 }
 
-# New question pictures: the emoji that shows the word.
+# New question pictures: the emoji that shows the word; a plural shows three.
 NIEUW = {
     "spin": "\U0001F577\uFE0F", "krab": "\U0001F980", "klok": "\U0001F570\uFE0F",
     "draak": "\U0001F409", "slang": "\U0001F40D", "kroon": "\U0001F451", "stoel": "\U0001FA91",
-    "konijn": "\U0001F407", "banaan": "\U0001F34C", "dolfijn": "\U0001F42C",
-    "viool": "\U0001F3BB", "vulkaan": "\U0001F30B", "ajuin": "\U0001F9C5",
-    "bikini": "\U0001F459", "kasteel": "\U0001F3F0", "ballon": "\U0001F388",
-    "wortel": "\U0001F955", "parasol": "\u26F1\uFE0F", "gitaar": "\U0001F3B8",
-    "robot": "\U0001F916", "raket": "\U0001F680", "cactus": "\U0001F335",
-    "koffer": "\U0001F9F3", "leeuw": "\U0001F981", "tijger": "\U0001F405",
-    "basketbal": "\U0001F3C0", "volleybal": "\U0001F3D0", "anker": "\u2693",
+    "bikini": "\U0001F459", "parasol": "\u26F1\uFE0F", "basketbal": "\U0001F3C0",
+    "volleybal": "\U0001F3D0", "kimono": "\U0001F458", "domino": tekeningen.domino,
+    "karate": "\U0001F94B", "tornado": "\U0001F32A\uFE0F", "kalender": "\U0001F5D3\uFE0F",
+    "envelop": "\u2709\uFE0F", "kakkerlak": "\U0001FAB3", "tennisbal": tekeningen.tennisbal,
+    "badminton": "\U0001F3F8", "lampion": "\U0001F3EE",
+    "ballonnen": tekeningen.drie("\U0001F388"), "garnalen": tekeningen.drie("\U0001F990"),
+    "cactussen": tekeningen.drie("\U0001F335"), "potloden": tekeningen.drie("\u270F\uFE0F"),
+    "walvissen": tekeningen.drie("\U0001F40B"), "kalkoenen": tekeningen.drie("\U0001F983"),
 }
 
 GROUP_FONT = art.ROUND_BOLD  # Liberation Sans Bold, Arial's metric twin
@@ -72,6 +77,47 @@ GROUP_PX = 24                # 18 pt at 96 dpi
 GROUP_ROOM = {"51": 47, "52": 47, "53": 55}
 MAX_LETTERS = {"51": 3, "52": 3, "53": 4}
 VOWELS = "aeiou"
+
+# The patterns of Debian's hyphen-nl, the ones the data test reads with libhyphen.
+HYPHEN_NL = "/usr/share/hyphen/hyph_nl_NL.dic"
+KLINKERS = "aeiouy"
+# Two letters that make one sound: a group never ends inside one.
+KLANKEN = {"aa", "ee", "oo", "uu", "ie", "oe", "eu", "ei", "ij", "ui", "ou", "au", "ey"}
+
+
+def _patterns():
+    import pyphen  # python3-pyphen, needed for exercise 5's lists only
+    return pyphen.Pyphen(filename=HYPHEN_NL, left=1, right=1)
+
+
+def _klinker(w, i):
+    return w[i] in KLINKERS or (w[i] == "j" and i > 0 and w[i - 1] == "i")
+
+
+def syllable_fault(parts):
+    """Why the three groups are not what a child hears, or None. One syllable:
+    first consonants | vowel sound | last consonants. More: cut at the
+    hyphenation points, or also after a lone first vowel or between two vowels
+    that make no single sound; never inside a two-letter sound."""
+    w = word(parts)
+    g = parts.split("|")
+    cuts = {len(g[0]), len(g[0]) + len(g[1])}
+    points = set(_patterns().positions(w))
+    for c in cuts:
+        if w[c - 1:c + 1] in KLANKEN:
+            return "a sound cut in two"
+    if not points:
+        vowel = [_klinker(w, i) for i in range(len(w))]
+        a, b = sorted(cuts)
+        if any(vowel[:a]) or not all(vowel[a:b]) or any(vowel[b:]):
+            return "one syllable not cut into first consonants, vowel, last consonants"
+        return None
+    if not points <= cuts:
+        return "not cut at the syllables %s" % _patterns().inserted(w, "|")
+    for c in cuts - points:
+        if not (c == 1 and w[0] in KLINKERS) and not (_klinker(w, c - 1) and _klinker(w, c)):
+            return "a cut where no syllable ends"
+    return None
 
 
 def word(parts):
@@ -97,6 +143,9 @@ def check(lijst):
                 raise ValueError("%s: group %r of %s" % (lijst, g, parts))
             if font.getlength(g) > GROUP_ROOM[lijst[:2]]:
                 raise ValueError("%s: group %r is %.1f px wide" % (lijst, g, font.getlength(g)))
+        fault = syllable_fault(parts)
+        if fault:
+            raise ValueError("%s: %s: %s" % (lijst, parts, fault))
     unknown = woorden1.unknown_words([word(p) for p in entries])
     if unknown:
         raise ValueError("%s: not Dutch: %s" % (lijst, " ".join(sorted(unknown))))
