@@ -328,19 +328,27 @@ class TestFrame : public QObject {
   // Bad data: a box naming the file, nothing counted, back to "Starten".
   void badData_data() {
     QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::addColumn<bool>("folder");         // a folder of the list's name instead
     QTest::addColumn<int>("questionsOk");     // questions read before the fault
     QTest::addColumn<QString>("mentions");
-    QTest::newRow("missing list") << QByteArray() << 0 << QStringLiteral("niet gevonden");
-    QTest::newRow("too short") << QByteArray("a|b\nc|d\ne|f\n") << 2 << QStringLiteral("regel 4");
-    QTest::newRow("empty line") << QByteArray("a|b\nc|d\n\ne|f\n") << 1 << QStringLiteral("Regel 3");
-    QTest::newRow("too few fields") << QByteArray("a|b\nc|d\nef\n") << 1 << QStringLiteral("Regel 3");
+    QTest::newRow("missing list") << QByteArray() << false << 0 << QStringLiteral("niet gevonden");
+    QTest::newRow("a folder") << QByteArray() << true << 0 << QStringLiteral("kan niet gelezen worden");
+    QTest::newRow("too short") << QByteArray("a|b\nc|d\ne|f\n") << false << 2 << QStringLiteral("regel 4");
+    QTest::newRow("empty line") << QByteArray("a|b\nc|d\n\ne|f\n") << false << 1 << QStringLiteral("Regel 3");
+    QTest::newRow("too few fields") << QByteArray("a|b\nc|d\nef\n") << false << 1
+                                    << QStringLiteral("heeft 1 deel in plaats van 2");
   }
   void badData() {
     QFETCH(QByteArray, content);
+    QFETCH(bool, folder);
     QFETCH(int, questionsOk);
     QFETCH(QString, mentions);
-    QFile::remove(dir.path() + QStringLiteral("/Data/woorden91A.txt"));
+    const QString lijst = dir.path() + QStringLiteral("/Data/woorden91A.txt");
+    QFile::remove(lijst);
+    QDir().rmdir(lijst);
     if (!content.isEmpty()) writeList(QStringLiteral("woorden91A.txt"), content);
+    if (folder) QVERIFY(QDir().mkpath(lijst));
+    const auto opruimen = qScopeGuard([&] { QDir().rmdir(lijst); });
     FakeShell shell;
     FakeMessageBoxes boxes;
     FakeRandom random({0.0});  // start line 2

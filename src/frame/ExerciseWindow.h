@@ -116,7 +116,7 @@ struct Features {
   QString nextWindow;   // "frmKwispelBol1B" or "frmMenu"
   ListNaming lists;
   int fieldsPerLine = 1;      // fields a line must have
-  std::vector<int> wordFields;  // fields that must hold a word (not empty or blank)
+  std::vector<int> wordFields;  // fields that together hold the right word (not empty or blank)
   int listLines = 20;         // lines used: 1 .. listLines (exercise 8: 10)
   int startScale = 15;        // start line Int(startScale * r + 2): 2..16 (exercise 8: 7)
   bool levelChoosesList = true;  // opt1/opt2 call LijstKiezen (not in exercises 4 and 5)

@@ -18,6 +18,7 @@ class VbTimer : public QObject {
   bool isRunning() const { return timer_.isActive(); }
   // Ms until the next tick; -1 while not running.
   int remainingTime() const { return timer_.remainingTime(); }
+  Qt::TimerType timerType() const { return timer_.timerType(); }
 
   // Runs the handler as a real tick would; for tests.
   void tick() { Q_EMIT Timer(); }

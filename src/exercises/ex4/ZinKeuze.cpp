@@ -37,6 +37,7 @@ frame::Features features(const QString& naam, int lijst, bool laatste, PauseStac
   f.nextWindow = volgende;
   f.lists = {4, lijst, false};
   f.fieldsPerLine = 5;
+  f.wordFields = {1};
   f.levelChoosesList = false;
   f.pictures = {{"img1", QStringLiteral("circus%1.wmf").arg(lijst), 6960, 120, 4935, 8055}};
   f.places = kPlaatsen;
@@ -325,6 +326,12 @@ void ZinKeuzeWindow::KnoppenVerbergen() {
   toon(cmdStarten, false);
   toon(cmdVolgende, false);
   if (niveau() == 1) toon(cmdControle, false);
+}
+
+// Opening the panel abandons the sentence: a word clicked behind it is not judged.
+void ZinKeuzeWindow::imgInstellen_Click() {
+  ExerciseWindow::imgInstellen_Click();
+  txtActief_->setText("0");
 }
 
 void ZinKeuzeWindow::cmdInstellen_Click() {

@@ -68,6 +68,7 @@ class ZinKeuzeWindow : public frame::ExerciseWindow {
   void Form_Load() override;
   void cmdStarten_Click() override;
   void cmdVolgende_Click() override;
+  void imgInstellen_Click() override;
   void cmdInstellen_Click() override;
   void KnoppenVerbergen() override;
   void questionReady() override;

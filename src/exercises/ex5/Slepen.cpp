@@ -46,6 +46,7 @@ frame::Features features(const QString& naam, int lijst, bool beeld, const QStri
   f.nextWindow = volgende;
   f.lists = {5, lijst, true};
   f.fieldsPerLine = beeld ? 5 : 4;
+  f.wordFields = {beeld ? 4 : 3};
   f.levelChoosesList = false;  // the level takes effect at the next "Starten"
   f.questionPicture = {360, 3960};
   f.pictures = {std::move(img1), {"imgAntwoord2", "poesje.gif", 360, 3960, 3240, 3420, true}};

@@ -8,7 +8,6 @@
 #include "exercises/widgets/SpiekPaar.h"
 #include "platform/ImageBox.h"
 #include "platform/Picture.h"
-#include "platform/SingleClick.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 
@@ -39,6 +38,7 @@ frame::Features features(const QString& naam, int tijd, int lijst, int velden, b
   f.nextWindow = volgende;
   f.lists = {7, lijst, true};
   f.fieldsPerLine = velden;
+  f.wordFields = {11};
   f.pictures = {std::move(img1), {"imgAntwoord2", "schaapje.gif", 360, 3960, 3480, 3420}};
   f.places = kPlaatsen;
   f.soundKlik = "klik2.wav";
@@ -162,8 +162,7 @@ QPushButton* LetterKnoppenWindow::knop(const QString& naam, int left, int top) {
                        .arg(tw::vb("&H0080C0FF&").name()));
   b->setAutoDefault(false);
   b->setFocusPolicy(Qt::NoFocus);
-  // There is no undo: a double-click adds its piece once.
-  platform::ignoreDoubleClicks(b);
+  // Every press adds its piece: a quick second one is the same letter again.
   tw::place(b, left, top, kKnop, kKnop);
   connect(b, &QPushButton::clicked, this, [this, b] { VoegLetterToe(b); });
   return b;
