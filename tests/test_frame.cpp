@@ -529,19 +529,25 @@ class TestFrame : public QObject {
     QCOMPARE(score(w.get()), QStringLiteral("1 op 1"));
   }
 
-  // Which run button the child sees where "Verder" lies over or under the others.
+  // Which run button the child sees where "Verder" lies over or under the
+  // others, and the whole stack of the spot.
   void pauseStack_data() {
     QTest::addColumn<int>("stack");
     QTest::addColumn<QString>("seenOverStarten");
     QTest::addColumn<QString>("seenOverJuist");
-    QTest::newRow("top") << int(frame::PauseStack::Top) << "cmdPauze" << "cmdPauze";
-    QTest::newRow("under Starten") << int(frame::PauseStack::UnderStarten) << "cmdStarten" << "cmdPauze";
-    QTest::newRow("bottom") << int(frame::PauseStack::Bottom) << "cmdStarten" << "cmdControle";
+    QTest::addColumn<QStringList>("fromTheTop");
+    QTest::newRow("top") << int(frame::PauseStack::Top) << "cmdPauze" << "cmdPauze"
+                         << QStringList{"cmdPauze", "cmdStarten", "cmdVolgende", "cmdControle"};
+    QTest::newRow("under Starten") << int(frame::PauseStack::UnderStarten) << "cmdStarten" << "cmdPauze"
+                                   << QStringList{"cmdStarten", "cmdPauze", "cmdVolgende", "cmdControle"};
+    QTest::newRow("bottom") << int(frame::PauseStack::Bottom) << "cmdStarten" << "cmdControle"
+                            << QStringList{"cmdStarten", "cmdControle", "cmdVolgende", "cmdPauze"};
   }
   void pauseStack() {
     QFETCH(int, stack);
     QFETCH(QString, seenOverStarten);
     QFETCH(QString, seenOverJuist);
+    QFETCH(QStringList, fromTheTop);
     FakeShell shell;
     FakeMessageBoxes boxes;
     FakeHelp help;
@@ -556,7 +562,9 @@ class TestFrame : public QObject {
     QCOMPARE(tw::left(child<QWidget>(w.get(), "imgSpieken")), 1920);
     QCOMPARE(tw::left(child<QWidget>(w.get(), "imgInstellen")), 2640);
     QCOMPARE(tw::left(child<QWidget>(w.get(), "imgVerder")), 3360);
-    QVERIFY(!child<QWidget>(w.get(), "imgSpieken")->isHidden());
+    // The pair's spent icon holds the peek's place until a run offers it.
+    QVERIFY(!child<QWidget>(w.get(), "imgSpieken2")->isHidden());
+    QCOMPARE(tw::left(child<QWidget>(w.get(), "imgSpieken2")), 1920);
     QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
     QTest::mouseClick(child<ImageBox>(w.get(), "imgHelp"), Qt::LeftButton);
     QCOMPARE(w->childAt(spot)->objectName(), seenOverJuist);
@@ -566,6 +574,10 @@ class TestFrame : public QObject {
     QCOMPARE(tw::width(child<QWidget>(w.get(), "shp1")), 3735);
     QTest::mouseClick(child<ImageBox>(w.get(), "imgHelp"), Qt::LeftButton);
     QCOMPARE(w->childAt(spot)->objectName(), seenOverStarten);
+    QStringList stapel;  // children are stacked in order, the last on top
+    for (QObject* c : w->children())
+      if (fromTheTop.contains(c->objectName())) stapel.prepend(c->objectName());
+    QCOMPARE(stapel, fromTheTop);
   }
 
   // After the hand-over starts the window takes nothing more: not the second

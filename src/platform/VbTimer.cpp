@@ -21,10 +21,15 @@ void VbTimer::setEnabled(bool on) {
   apply(true);
 }
 
-void VbTimer::apply(bool restart) {
+void VbTimer::restart() {
+  enabled_ = true;
+  apply(true);
+}
+
+void VbTimer::apply(bool anew) {
   if (!enabled_ || interval_ == 0) {
     timer_.stop();
     return;
   }
-  if (restart || !timer_.isActive()) timer_.start(interval_);
+  if (anew || !timer_.isActive()) timer_.start(interval_);
 }

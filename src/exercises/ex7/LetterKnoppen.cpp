@@ -3,9 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
-#include "exercises/widgets/SpiekPaar.h"
 #include "platform/ImageBox.h"
 #include "platform/Picture.h"
 #include "platform/Twips.h"
@@ -31,6 +29,7 @@ frame::Features features(const QString& naam, int tijd, int lijst, int velden, b
   f.timeLimit = tijd;
   f.questions = 20;
   f.peek = frame::Peek::Pair;
+  f.peekTime = kBeeldTijd;
   f.pauseStack = frame::PauseStack::UnderStarten;
   f.buttonSpot = {3960, 3960};
   f.last = laatste;
@@ -142,12 +141,6 @@ LetterKnoppenWindow::LetterKnoppenWindow(const Variant& v, ShellServices& shell)
                          15.75);
     for (QLabel* l : {lblLetters2_, lblLetters_, lblLetters3_}) l->hide();
   }
-
-  tmrSpieken->setInterval(kBeeldTijd);
-  spiekPaar_ = new SpiekPaar(imgSpieken);
-  connect(spiekPaar_, &SpiekPaar::Click, this, [this] {
-    if (frame::val(txtStart->text()) == 1) toonVraagBeeld();
-  });
 }
 
 LetterKnoppenWindow::~LetterKnoppenWindow() = default;
@@ -186,26 +179,18 @@ void LetterKnoppenWindow::Form_Load() {
   lblString_->adjustSize();
   lblAntwoord_->clear();
   // A question picture still on screen gives way to the placeholder.
-  tmrSpieken->setEnabled(false);
-  tmrSpieken->setEnabled(true);
-  spiekenAanBijGemakkelijk();
+  tmrSpieken->restart();
+  offerPeek();
 }
 
 void LetterKnoppenWindow::cmdStarten_Click() {
-  cmdControle->setEnabled(true);
-  cmdControle->show();
-  cmdStarten->setEnabled(false);
-  cmdStarten->hide();
-  txtStart->setText("1");
+  startStep();
   VulKlinkerknoppen();
   LijstKiezen();
-  spiekenAanBijGemakkelijk();
+  offerPeek();
   if (!OpgaveLezen()) return;
   TijdTonen();
   TijdHerstarten();
-  toonVraagBeeld();
-  lblVraag_->hide();
-  lblVraag2_->hide();
 }
 
 void LetterKnoppenWindow::cmdVolgende_Click() {
@@ -214,16 +199,18 @@ void LetterKnoppenWindow::cmdVolgende_Click() {
   lblString_->clear();
   lblString_->adjustSize();
   lblAntwoord_->clear();
-  spiekenAanBijGemakkelijk();
+  offerPeek();
   TijdTonen();
   TijdHerstarten();
-  if (!OpgaveLezen()) return;
+  OpgaveLezen();
+}
+
+// The picture for its time; the word waits for the check.
+void LetterKnoppenWindow::OpgaveTonen() {
   toonVraagBeeld();
   lblVraag_->hide();
   lblVraag2_->hide();
 }
-
-void LetterKnoppenWindow::imgSpieken_Click() { spiekPaar_->klik(); }
 
 void LetterKnoppenWindow::tmrSpieken_Timer() {
   imgAntwoord->hide();
@@ -236,8 +223,7 @@ void LetterKnoppenWindow::tmrSpieken_Timer() {
 // Every question and every peek gets the full picture time, also when one
 // is still running.
 void LetterKnoppenWindow::toonVraagBeeld() {
-  tmrSpieken->setEnabled(false);
-  tmrSpieken->setEnabled(true);
+  tmrSpieken->restart();
   imgAntwoord->show();
   if (imgAntwoord2) imgAntwoord2->hide();
   if (lblLetters_)
@@ -261,16 +247,8 @@ void LetterKnoppenWindow::reveal(bool) {
   lblVraag2_->show();
 }
 
-void LetterKnoppenWindow::levelChosen() {
-  VulKlinkerknoppen();
-  if (opt1->isChecked())
-    spiekPaar_->SpiekenAan();
-  else
-    spiekPaar_->SpiekenUit();
-}
+void LetterKnoppenWindow::levelChosen() { VulKlinkerknoppen(); }
 
-void LetterKnoppenWindow::spiekenAanBijGemakkelijk() {
-  if (opt1->isChecked()) spiekPaar_->SpiekenAan();
-}
+void LetterKnoppenWindow::peekHelp() { toonVraagBeeld(); }
 
 }  // namespace ex7
