@@ -82,7 +82,6 @@ DicteeWindow::DicteeWindow(const Variant& v, ShellServices& shell)
   antwoord_ = new Antwoord(this, 1080, 2640, 5640);
   txtWoordA2_ = makeHiddenText("txtWoordA2", "");
 
-
   mediaPlayer2_ = platform::createMediaPlayer(platform::MediaPlayer::Kind::Words);
   if (mediaPlayer2_) mediaPlayer2_->setObjectName("MediaPlayer2");
 }
