@@ -141,6 +141,8 @@ class TestEx4Window : public QObject {
   void timeOutClosesTheSentence_data();
   void timeOutClosesTheSentence();
   void closedSentenceIsNotJudgedAfterLevelChange();
+  void settingsPanelAbandonsTheSentence_data();
+  void settingsPanelAbandonsTheSentence();
   void timeOutOnTheLastSentenceEndsTheRun_data();
   void timeOutOnTheLastSentenceEndsTheRun();
   void bothLevelsReadTheSameList();
@@ -400,6 +402,37 @@ void TestEx4Window::closedSentenceIsNotJudgedAfterLevelChange() {
   f.button("cmdInstellen");
   QCOMPARE(f.actief(), QString("0"));
   f.kies(true);
+  QCOMPARE(f.text("lblMaxScore"), QString("0"));
+}
+
+void TestEx4Window::settingsPanelAbandonsTheSentence_data() {
+  QTest::addColumn<int>("niveau");
+  QTest::addColumn<bool>("moeilijkInHetPaneel");
+  QTest::newRow("hard level") << 2 << false;
+  QTest::newRow("easy level, hard chosen in the panel") << 1 << true;
+}
+
+// Opening the settings during a sentence abandons it uncounted: a word
+// clicked while the panel is open only shows its word, and no "Volgende"
+// comes over the panel.
+void TestEx4Window::settingsPanelAbandonsTheSentence() {
+  QFETCH(int, niveau);
+  QFETCH(bool, moeilijkInHetPaneel);
+  Fixture f;
+  f.kiesNiveau(niveau);
+  f.starten(6);
+  QCOMPARE(f.actief(), QString("1"));
+  f.click("imgInstellen");
+  if (moeilijkInHetPaneel) f.click("opt2");
+  QCOMPARE(f.actief(), QString("0"));
+  f.kies(true);
+  QCOMPARE(f.text("lblKeuze"), juist(6));
+  QCOMPARE(f.text("lblMaxScore"), QString("0"));
+  QCOMPARE(f.text("lblScore"), QString("0"));
+  QVERIFY(!f.shows("cmdVolgende") && !f.shows("cmdControle") && !f.shows("cmdStarten"));
+  QVERIFY(!f.tijd()->isEnabled());
+  f.button("cmdInstellen");
+  QVERIFY(f.shows("cmdStarten") && !f.shows("cmdVolgende"));
   QCOMPARE(f.text("lblMaxScore"), QString("0"));
 }
 

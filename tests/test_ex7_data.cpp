@@ -1,5 +1,5 @@
 // The shipped lists of exercise 7: every word can be built by clicking its
-// level's vowel row and its own pieces (never one button twice in a row), needs
+// level's vowel row and its own pieces, needs
 // the vowel row, is Dutch, has its picture, and every piece and word fits the
 // control it is shown in.
 #include <QFile>
@@ -13,21 +13,16 @@
 
 namespace {
 
-// True when `woord` is a sequence of the captions (each usable again). With
-// `nooitTweeKeer` no button follows itself: a quick second press of one button
-// is a double-click and adds its piece once, so a child must not need it.
-bool bouwbaar(const QString& woord, const QStringList& captions, bool nooitTweeKeer = false) {
-  // tot[i]: the buttons that can end a build of the first i characters (-1: none yet)
-  QList<QSet<int>> tot(woord.size() + 1);
-  tot[0] << -1;
+// True when `woord` is a sequence of the captions (each usable again).
+bool bouwbaar(const QString& woord, const QStringList& captions) {
+  // kan[i]: the first i characters can be built
+  QList<bool> kan(woord.size() + 1, false);
+  kan[0] = true;
   for (qsizetype i = 0; i < woord.size(); ++i)
-    for (int k = 0; k < captions.size(); ++k) {
-      const QString& c = captions[k];
-      if (c.isEmpty() || !woord.mid(i).startsWith(c)) continue;
-      if (tot[i].isEmpty() || (nooitTweeKeer && tot[i] == QSet<int>{k})) continue;
-      tot[i + c.size()] << k;
-    }
-  return !tot[woord.size()].isEmpty();
+    if (kan[i])
+      for (const QString& c : captions)
+        if (!c.isEmpty() && woord.mid(i).startsWith(c)) kan[i + c.size()] = true;
+  return kan[woord.size()];
 }
 
 const QFont knopFont() { return tw::font("Arial", 15.75, true); }
@@ -83,7 +78,7 @@ void TestEx7Data::lists() {
              qPrintable(waar));
 
     // Built from the level's vowels and the pieces, never from the pieces alone.
-    QVERIFY2(bouwbaar(woord, ex7::klinkers(niveau) + stukken, true), qPrintable(waar));
+    QVERIFY2(bouwbaar(woord, ex7::klinkers(niveau) + stukken), qPrintable(waar));
     QVERIFY2(!bouwbaar(woord, stukken), qPrintable(waar));
     bool vreemd = false;
     for (const QString& s : stukken) {

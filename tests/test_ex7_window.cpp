@@ -115,7 +115,7 @@ class TestEx7Window : public QObject {
   void building();
   void listsOfTheVariants_data();
   void listsOfTheVariants();
-  void doubleClicksActOnce();
+  void doubleClicks();
   void timeOut();
   void pictureTime();
   void peekPair();
@@ -310,23 +310,22 @@ void TestEx7Window::listsOfTheVariants() {
   QVERIFY(f.boxes.shown.empty());
 }
 
-// Through the window system, as a mouse gives them: the second click of a
-// double-click neither adds a piece again nor presses the button shown next.
-void TestEx7Window::doubleClicksActOnce() {
+// Through the window system, as a mouse gives them: both clicks of a
+// double-click on a letter button add the piece, each with its sound, and the
+// second click of a double-click on "Juist ?" does not press the button shown next.
+void TestEx7Window::doubleClicks() {
   Fixture f;
   f.starten(5);
   QWindow* venster = f.w->windowHandle();
   QVERIFY(venster && QTest::qWaitForWindowExposed(venster));
   const auto midden = [&](const char* n) { return f.c(n)->geometry().center(); };
+  const qsizetype geluiden = f.sound.played.count("WAV:klik2.wav");
   QTest::mouseDClick(venster, Qt::LeftButton, {}, midden("cmd21"));
-  QCOMPARE(f.text("lblString"), QString("b"));
+  QCOMPARE(f.text("lblString"), QString("bb"));
+  QCOMPARE(f.sound.played.count("WAV:klik2.wav"), geluiden + 2);
   QTest::mouseDClick(venster, Qt::LeftButton, {}, midden("cmdControle"));
   QCOMPARE(f.text("lblMaxScore"), QString("1"));
   QVERIFY(f.shows("cmdVolgende") && f.shows("lblVraag"));
-  QCOMPARE(f.text("lblString"), QString("b"));
-  // Two clicks further apart are two clicks.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
-  QTest::mouseClick(venster, Qt::LeftButton, {}, midden("cmd21"));
   QCOMPARE(f.text("lblString"), QString("bb"));
 }
 

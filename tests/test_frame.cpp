@@ -328,19 +328,27 @@ class TestFrame : public QObject {
   // Bad data: a box naming the file, nothing counted, back to "Starten".
   void badData_data() {
     QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::addColumn<bool>("folder");         // a folder of the list's name instead
     QTest::addColumn<int>("questionsOk");     // questions read before the fault
     QTest::addColumn<QString>("mentions");
-    QTest::newRow("missing list") << QByteArray() << 0 << QStringLiteral("niet gevonden");
-    QTest::newRow("too short") << QByteArray("a|b\nc|d\ne|f\n") << 2 << QStringLiteral("regel 4");
-    QTest::newRow("empty line") << QByteArray("a|b\nc|d\n\ne|f\n") << 1 << QStringLiteral("Regel 3");
-    QTest::newRow("too few fields") << QByteArray("a|b\nc|d\nef\n") << 1 << QStringLiteral("Regel 3");
+    QTest::newRow("missing list") << QByteArray() << false << 0 << QStringLiteral("niet gevonden");
+    QTest::newRow("a folder") << QByteArray() << true << 0 << QStringLiteral("kan niet gelezen worden");
+    QTest::newRow("too short") << QByteArray("a|b\nc|d\ne|f\n") << false << 2 << QStringLiteral("regel 4");
+    QTest::newRow("empty line") << QByteArray("a|b\nc|d\n\ne|f\n") << false << 1 << QStringLiteral("Regel 3");
+    QTest::newRow("too few fields") << QByteArray("a|b\nc|d\nef\n") << false << 1
+                                    << QStringLiteral("heeft 1 deel in plaats van 2");
   }
   void badData() {
     QFETCH(QByteArray, content);
+    QFETCH(bool, folder);
     QFETCH(int, questionsOk);
     QFETCH(QString, mentions);
-    QFile::remove(dir.path() + QStringLiteral("/Data/woorden91A.txt"));
+    const QString lijst = dir.path() + QStringLiteral("/Data/woorden91A.txt");
+    QFile::remove(lijst);
+    QDir().rmdir(lijst);
     if (!content.isEmpty()) writeList(QStringLiteral("woorden91A.txt"), content);
+    if (folder) QVERIFY(QDir().mkpath(lijst));
+    const auto opruimen = qScopeGuard([&] { QDir().rmdir(lijst); });
     FakeShell shell;
     FakeMessageBoxes boxes;
     FakeRandom random({0.0});  // start line 2
@@ -521,19 +529,25 @@ class TestFrame : public QObject {
     QCOMPARE(score(w.get()), QStringLiteral("1 op 1"));
   }
 
-  // Which run button the child sees where "Verder" lies over or under the others.
+  // Which run button the child sees where "Verder" lies over or under the
+  // others, and the whole stack of the spot.
   void pauseStack_data() {
     QTest::addColumn<int>("stack");
     QTest::addColumn<QString>("seenOverStarten");
     QTest::addColumn<QString>("seenOverJuist");
-    QTest::newRow("top") << int(frame::PauseStack::Top) << "cmdPauze" << "cmdPauze";
-    QTest::newRow("under Starten") << int(frame::PauseStack::UnderStarten) << "cmdStarten" << "cmdPauze";
-    QTest::newRow("bottom") << int(frame::PauseStack::Bottom) << "cmdStarten" << "cmdControle";
+    QTest::addColumn<QStringList>("fromTheTop");
+    QTest::newRow("top") << int(frame::PauseStack::Top) << "cmdPauze" << "cmdPauze"
+                         << QStringList{"cmdPauze", "cmdStarten", "cmdVolgende", "cmdControle"};
+    QTest::newRow("under Starten") << int(frame::PauseStack::UnderStarten) << "cmdStarten" << "cmdPauze"
+                                   << QStringList{"cmdStarten", "cmdPauze", "cmdVolgende", "cmdControle"};
+    QTest::newRow("bottom") << int(frame::PauseStack::Bottom) << "cmdStarten" << "cmdControle"
+                            << QStringList{"cmdStarten", "cmdControle", "cmdVolgende", "cmdPauze"};
   }
   void pauseStack() {
     QFETCH(int, stack);
     QFETCH(QString, seenOverStarten);
     QFETCH(QString, seenOverJuist);
+    QFETCH(QStringList, fromTheTop);
     FakeShell shell;
     FakeMessageBoxes boxes;
     FakeHelp help;
@@ -548,7 +562,9 @@ class TestFrame : public QObject {
     QCOMPARE(tw::left(child<QWidget>(w.get(), "imgSpieken")), 1920);
     QCOMPARE(tw::left(child<QWidget>(w.get(), "imgInstellen")), 2640);
     QCOMPARE(tw::left(child<QWidget>(w.get(), "imgVerder")), 3360);
-    QVERIFY(!child<QWidget>(w.get(), "imgSpieken")->isHidden());
+    // The pair's spent icon holds the peek's place until a run offers it.
+    QVERIFY(!child<QWidget>(w.get(), "imgSpieken2")->isHidden());
+    QCOMPARE(tw::left(child<QWidget>(w.get(), "imgSpieken2")), 1920);
     QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
     QTest::mouseClick(child<ImageBox>(w.get(), "imgHelp"), Qt::LeftButton);
     QCOMPARE(w->childAt(spot)->objectName(), seenOverJuist);
@@ -558,6 +574,10 @@ class TestFrame : public QObject {
     QCOMPARE(tw::width(child<QWidget>(w.get(), "shp1")), 3735);
     QTest::mouseClick(child<ImageBox>(w.get(), "imgHelp"), Qt::LeftButton);
     QCOMPARE(w->childAt(spot)->objectName(), seenOverStarten);
+    QStringList stapel;  // children are stacked in order, the last on top
+    for (QObject* c : w->children())
+      if (fromTheTop.contains(c->objectName())) stapel.prepend(c->objectName());
+    QCOMPARE(stapel, fromTheTop);
   }
 
   // After the hand-over starts the window takes nothing more: not the second

@@ -95,6 +95,7 @@ class TestPlatform : public QObject {
   // read from the order in which Qt fires due timers, which load cannot change.
   void timerSemantics() {
     VbTimer t(nullptr, 0, true);
+    QCOMPARE(t.timerType(), Qt::PreciseTimer);  // a coarse one may fire 5 % off
     QSignalSpy spy(&t, &VbTimer::Timer);
     QVERIFY(!t.isRunning());  // interval 0: no ticks though enabled
     QTest::qWait(30);
@@ -203,6 +204,38 @@ class TestPlatform : public QObject {
     // Backslashes in data paths.
     QVERIFY(r.open(QString(path).replace('/', '\\')));
     QCOMPARE(encodeCp1252(QString::fromUtf8("é€")), QByteArray("\xE9\x80"));
+  }
+
+  // Lists as editors save them: a byte-order mark is skipped and valid UTF-8
+  // read as UTF-8, everything else as Windows-1252; a line ends at CR, LF or CR LF.
+  void textReaderEncodingsAndLineEnds_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    const QString creme = QString::fromUtf8("crème");
+    QTest::newRow("Windows-1252") << QByteArray("cr\xE8me|a\r\nb") << QStringList{creme + "|a", "b"};
+    QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBF" "fiets|cr\xC3\xA8me\r\n")
+                                       << QStringList{"fiets|" + creme};
+    QTest::newRow("mark, ASCII only") << QByteArray("\xEF\xBB\xBF" "fiets\r\nbal")
+                                      << QStringList{"fiets", "bal"};
+    QTest::newRow("UTF-8 without a mark") << QByteArray("a\ncr\xC3\xA8me\n")
+                                          << QStringList{"a", creme};
+    QTest::newRow("mark, then Windows-1252") << QByteArray("\xEF\xBB\xBF" "cr\xE8me")
+                                             << QStringList{creme};
+    QTest::newRow("CR alone") << QByteArray("a\rb\rc\r") << QStringList{"a", "b", "c"};
+    QTest::newRow("mixed ends") << QByteArray("a\r\n\rb\n\nc") << QStringList{"a", "", "b", "", "c"};
+    QTest::newRow("CR LF across a read")
+        << QByteArray(64 * 1024 - 1, 'a') + "\r\nb" << QStringList{QString(64 * 1024 - 1, 'a'), "b"};
+  }
+  void textReaderEncodingsAndLineEnds() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    TextReader r;
+    QVERIFY(r.open(writeFile(dir, "lijst.txt", bytes)));
+    QStringList read;
+    while (const auto line = r.readLine()) read << *line;
+    QCOMPARE(read, lines);
+    QVERIFY(r.atEndOfStream());
   }
 
   void randomDraws() {

@@ -1,9 +1,16 @@
 // The whole program: every question mark of the menu through its chain of
 // windows and back, then closing through the scoreboard with all 23 slots.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "Fixtures.h"
 #include "platform/VbTimer.h"
@@ -15,6 +22,8 @@ class TestWalk : public QObject {
   Q_OBJECT
  private Q_SLOTS:
   void everyChainFillsItsSlots();
+  void badDataBoxLeavesNothingBehind_data();
+  void badDataBoxLeavesNothingBehind();
 };
 
 namespace {
@@ -67,6 +76,63 @@ void TestWalk::everyChainFillsItsSlots() {
     p.einde()->findChild<VbTimer*>("Timer1")->tick();
     QVERIFY(ended);
   }
+}
+
+void TestWalk::badDataBoxLeavesNothingBehind_data() {
+  QTest::addColumn<bool>("echteDoos");
+  QTest::newRow("answered box") << false;
+  QTest::newRow("real box, closed with Return") << true;
+}
+
+// 4A without its list shows its bad-data box; after it, through 4B and 4C
+// to the menu, 7A's "Starten" starts a question.
+void TestWalk::badDataBoxLeavesNothingBehind() {
+  QFETCH(bool, echteDoos);
+  // The shipped folder, linked entry by entry, without 4A's list.
+  QTemporaryDir map;
+  const QDir bin(KB_BIN_DIR);
+  for (const QString& e : bin.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+    if (e != "Data") QVERIFY(QFile::link(bin.filePath(e), map.filePath(e)));
+  QVERIFY(QDir(map.path()).mkdir("Data"));
+  for (const QString& e : QDir(bin.filePath("Data")).entryList(QDir::Files))
+    if (e != "woorden41.txt") QVERIFY(QFile::link(bin.filePath("Data/" + e), map.filePath("Data/" + e)));
+
+  tst::ProgramWalk walk(map.path());
+  int dozen = 0;
+  QTimer sluiter;
+  if (echteDoos) {
+    platform::setMessageBoxHandler({});
+    connect(&sluiter, &QTimer::timeout, [&] {
+      if (QWidget* doos = QApplication::activeModalWidget()) {
+        ++dozen;
+        QTest::keyClick(doos, Qt::Key_Return);
+      }
+    });
+    sluiter.start(20);
+  }
+  walk.openExercise(4);
+  QPointer<QWidget> a = tst::visibleWindow("frmKwispelBol4A");
+  QVERIFY(a);
+  tst::click(a, "cmdStarten");
+  QCOMPARE(echteDoos ? dozen : walk.boxes.count(), 1);
+  QVERIFY(!echteDoos || walk.boxes.shown.empty());
+  QVERIFY(a->findChild<QWidget*>("cmdStarten")->isVisible());
+  for (const char* v : {"frmKwispelBol4A", "frmKwispelBol4B", "frmKwispelBol4C"}) {
+    QPointer<QWidget> w = tst::visibleWindow(v);
+    QVERIFY2(w, v);
+    walk.verder(w);
+    QVERIFY2(w.isNull(), v);
+  }
+  QVERIFY(walk.p.menu()->isVisible());
+  walk.openExercise(7);
+  QPointer<QWidget> z = tst::visibleWindow("frmKwispelBol7A");
+  QVERIFY(z);
+  tst::click(z, "cmdStarten");
+  QVERIFY(z->findChild<QWidget*>("cmdControle")->isVisible());
+  QVERIFY(!z->findChild<QWidget*>("cmdStarten")->isVisible());
+  QVERIFY(!z->findChild<QWidget*>("lblVraag")->isVisible());
+  QVERIFY(!z->findChild<QWidget*>("imgAntwoord")->isHidden());
+  QCOMPARE(echteDoos ? dozen : walk.boxes.count(), 1);
 }
 
 QTEST_MAIN(TestWalk)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "exercises/widgets/SpiekPaar.h"
 #include "platform/Help.h"
 #include "platform/ImageBox.h"
 #include "platform/MessageBox.h"
@@ -39,12 +40,6 @@ constexpr int kIconSize = 630;
 constexpr int kBarHeight = 855;
 constexpr int kBarWide = 3735;
 constexpr int kBarNarrow = 3015;
-
-void showEnabled(QWidget* w, bool on) {
-  if (!w) return;
-  w->setEnabled(on);
-  w->setVisible(on);
-}
 
 QString css(const QString& property, const QString& rrggbb) {
   return property + QLatin1Char(':') + rrggbb + QLatin1Char(';');
@@ -330,7 +325,7 @@ void ExerciseWindow::buildControls() {
     imgSpieken = makeIcon(QStringLiteral("imgSpieken"), QStringLiteral(":/spieken.gif"),
                           QStringLiteral("SPIEKEN : een beetje hulp"));
     connect(imgSpieken, &ImageBox::clicked, this, [this] { imgSpieken_Click(); });
-    tmrSpieken = new VbTimer(this, 300, false);
+    tmrSpieken = new VbTimer(this, features_.peekTime, false);
     tmrSpieken->setObjectName(QStringLiteral("tmrSpieken"));
     connect(tmrSpieken, &VbTimer::Timer, this, [this] { tmrSpieken_Timer(); });
   }
@@ -346,6 +341,13 @@ void ExerciseWindow::buildControls() {
   connect(imgInstellen, &ImageBox::clicked, this, [this] { imgInstellen_Click(); });
   connect(imgVerder, &ImageBox::clicked, this, [this] { imgVerder_Click(); });
   layoutToolbar(features_.peek == Peek::Pair);
+  if (features_.peek == Peek::Pair) {
+    // On the active icon's place, so after the layout.
+    spiekPaar = new SpiekPaar(imgSpieken);
+    connect(spiekPaar, &SpiekPaar::Click, this, [this] {
+      if (val(txtStart->text()) == 1) peekHelp();
+    });
+  }
 
   // The four run buttons on one spot.
   auto* oneClick = new OneClickAtATime(this);
@@ -406,27 +408,21 @@ QPoint ExerciseWindow::peekSpot() const {
 }
 
 void ExerciseWindow::stackButtons() {
-  // Later raise() ends on top.
+  QPushButton* vanBoven[4] = {cmdStarten, cmdPauze, cmdVolgende, cmdControle};
   switch (features_.pauseStack) {
     case PauseStack::Top:
-      cmdControle->raise();
-      cmdVolgende->raise();
-      cmdStarten->raise();
-      cmdPauze->raise();
+      vanBoven[0] = cmdPauze;
+      vanBoven[1] = cmdStarten;
       break;
     case PauseStack::UnderStarten:
-      cmdControle->raise();
-      cmdVolgende->raise();
-      cmdPauze->raise();
-      cmdStarten->raise();
       break;
     case PauseStack::Bottom:
-      cmdPauze->raise();
-      cmdControle->raise();
-      cmdVolgende->raise();
-      cmdStarten->raise();
+      vanBoven[1] = cmdControle;
+      vanBoven[3] = cmdPauze;
       break;
   }
+  // Later raise() ends on top.
+  for (int i = 3; i >= 0; --i) vanBoven[i]->raise();
 }
 
 void ExerciseWindow::applyPlaces() {
@@ -461,7 +457,7 @@ int ExerciseWindow::niveau() const { return val(txtNiveau->text()); }
 void ExerciseWindow::Form_Load() {
   loadTablePictures();
   loadPictures();
-  if (features_.pictureOption) {
+  if (features_.pictureOption && !features_.keepQuestionPicture) {
     imgAntwoord->hide();
     if (imgAntwoord2) imgAntwoord2->show();
   }
@@ -501,6 +497,12 @@ void ExerciseWindow::loadTableSounds() {
 
 // ---- Settings panel ---------------------------------------------------------
 
+void ExerciseWindow::showEnabled(QWidget* w, bool on) {
+  if (!w) return;
+  w->setEnabled(on);
+  w->setVisible(on);
+}
+
 void ExerciseWindow::KnoppenVerbergen() {
   showEnabled(cmdPauze, false);
   showEnabled(cmdStarten, false);
@@ -533,6 +535,7 @@ void ExerciseWindow::imgInstellen_Click() {
   if (fraInstellen2) fraInstellen2->show();
   fraInstellen3->show();
   KnoppenVerbergen();
+  questionClosed();
 }
 
 void ExerciseWindow::cmdInstellen_Click() {
@@ -544,6 +547,7 @@ void ExerciseWindow::cmdInstellen_Click() {
   showEnabled(cmdControle, false);
   maxAantalOefeningen = val(txtAantalOef->text());
   Form_Load();
+  questionClosed();
 }
 
 void ExerciseWindow::chkBeeld_Click() {
@@ -563,6 +567,7 @@ void ExerciseWindow::opt1_Click() {
   opt1->setChecked(true);
   txtNiveau->setText(QStringLiteral("1"));
   if (features_.levelChoosesList) LijstKiezen();
+  if (spiekPaar) spiekPaar->SpiekenAan();
   levelChosen();
 }
 
@@ -570,6 +575,7 @@ void ExerciseWindow::opt2_Click() {
   opt2->setChecked(true);
   txtNiveau->setText(QStringLiteral("2"));
   if (features_.levelChoosesList) LijstKiezen();
+  if (spiekPaar) spiekPaar->SpiekenUit();
   levelChosen();
 }
 
@@ -604,7 +610,15 @@ void ExerciseWindow::imgHelp_Click() {
 
 void ExerciseWindow::imgMuziek_Click() { shell.MuziekAanUit(); }
 
+void ExerciseWindow::offerPeek() {
+  if (spiekPaar && opt1->isChecked()) spiekPaar->SpiekenAan();
+}
+
 void ExerciseWindow::imgSpieken_Click() {
+  if (spiekPaar) {
+    spiekPaar->klik();
+    return;
+  }
   if (features_.peek != Peek::Picture) return;
   tmrSpieken->setEnabled(true);
   if (imgAntwoord) imgAntwoord->show();
@@ -620,10 +634,14 @@ void ExerciseWindow::tmrSpieken_Timer() {
 
 // ---- Run flow ---------------------------------------------------------------
 
-void ExerciseWindow::cmdStarten_Click() {
+void ExerciseWindow::startStep() {
   showEnabled(cmdControle, true);
   showEnabled(cmdStarten, false);
   txtStart->setText(QStringLiteral("1"));
+}
+
+void ExerciseWindow::cmdStarten_Click() {
+  startStep();
   TijdTonen();
   TijdHerstarten();
   if (features_.pictureOption) {
@@ -703,12 +721,15 @@ bool ExerciseWindow::questionOpen() const {
   return !cmdControle->isHidden() && cmdControle->isEnabled();
 }
 
-void ExerciseWindow::cmdControle_Click() {
+void ExerciseWindow::cmdControle_Click() { judgementStep(); }
+
+void ExerciseWindow::judgementStep() {
   countAsked();
   stopCountdown();
   const bool juist = judge();
   countRight(juist);
   reveal(juist);
+  questionClosed();
   showRightWrong(juist);
   judgementSound(juist);
   showEnabled(cmdControle, false);
@@ -765,6 +786,7 @@ void ExerciseWindow::tmrTijd_Timer() {
   showRightWrong(false);
   stopCountdown();
   timeOutStep();
+  questionClosed();
   if (runComplete())
     endOfRun();
   else if (features_.nextAfterTimeOut)

@@ -34,8 +34,12 @@
 // Every event handler (cmdStarten_Click, tmrTijd_Timer, ...) is virtual, and
 // every step of the frame (TijdTonen, LijstKiezen, OpgaveLezen, endOfRun, ...)
 // is a protected member, so a window whose Part orders its steps differently
-// overrides just that handler and calls the steps it needs. Hooks that are
-// enough for most exercises:
+// overrides just that handler and calls the steps it needs: startStep() opens
+// a run, judgementStep() is all of "Juist ?" (for a window that judges on
+// another event), offerPeek() offers the peek pair at the easy level. What a
+// window leaves out of a step is a Features value (keepQuestionPicture,
+// levelChoosesList), so that a step added to the frame reaches every window.
+// Hooks that are enough for most exercises:
 //   loadPictures()      extra pictures of the load routine (table pictures are loaded already)
 //   loadSounds()        extra sounds (Features' klik/goed/fout names are loaded already)
 //   storeFields()       copy `velden` into the exercise's controls (OpgaveLezen's exercise part)
@@ -44,14 +48,16 @@
 //   reveal(juist)       after a judgement, before imgControle shows its picture
 //   judgementSound(j)   default: geluidGoed / geluidFout when loaded
 //   timeOutStep()       after the frame's time-out steps; default hides "Juist ?"
-//   levelChosen()       extra steps of opt1/opt2 after LijstKiezen
+//   questionClosed()    the question is over: judged, timed out or left for the settings
+//   levelChosen()       extra steps of opt1/opt2 after LijstKiezen (and the peek pair's offer)
 //   questionReady()     OpgaveLezen's step after the copy; default shows "Juist ?", hides "Volgende"
 //   KnoppenVerbergen()  hides the four run buttons (a window may keep one)
 //   beforeMessageBox()  just before the frame's own message boxes open
+//   peekHelp()          Pair windows: what a click on the active peek icon shows in a run
 //   imgSpieken_Click(), tmrSpieken_Timer()   the peek (picture peek by default)
 //
-// Bad data never stops the program: a missing or short list, an empty line or
-// a line with too few fields gives the box "Oeps ! Een foutje !" naming the
+// Bad data never stops the program: a missing, unreadable or short list, an
+// empty line, a line with too few fields or without its right word gives the box "Oeps ! Een foutje !" naming the
 // file and line; the question is not counted and the window goes back to
 // "Starten" as after "Sluiten" (OpgaveLezen then returns false).
 #include <QByteArray>
@@ -74,6 +80,7 @@ class QPushButton;
 class QRadioButton;
 class ImageBox;
 class ShellServices;
+class SpiekPaar;
 class VbTimer;
 
 namespace frame {
@@ -84,8 +91,12 @@ enum class Peek {
   Pair,     // the exercise's own peek on the peek icon pair: always five icons
 };
 
-// Where "Verder" (cmdPauze) lies in the stack of the button spot.
-enum class PauseStack { Top, UnderStarten, Bottom };
+// The stack of the four run buttons on their spot, from the top down.
+enum class PauseStack {
+  Top,           // Verder, Starten, Volgende, Juist ?
+  UnderStarten,  // Starten, Verder, Volgende, Juist ?
+  Bottom,        // Starten, Juist ?, Volgende, Verder
+};
 
 // A picture the load routine loads from "Beeld" under the program folder.
 struct PictureSpot {
@@ -109,6 +120,7 @@ struct Features {
   int questions = 20;  // txtAantalOef
   bool pictureOption = false;  // fraInstellen2, chkBeeld, chkSpieken, txtBeeld, imgAntwoord
   Peek peek = Peek::None;
+  int peekTime = 300;  // ms of tmrSpieken: the picture peek, or what the pair's peek shows
   PauseStack pauseStack = PauseStack::Top;
   QPoint buttonSpot{3720, 4560};  // twips, left and top of the four run buttons
   bool last = false;    // imgVerder goes back to the menu
@@ -116,11 +128,12 @@ struct Features {
   QString nextWindow;   // "frmKwispelBol1B" or "frmMenu"
   ListNaming lists;
   int fieldsPerLine = 1;      // fields a line must have
-  std::vector<int> wordFields;  // fields that must hold a word (not empty or blank)
+  std::vector<int> wordFields;  // fields that together hold the right word (not empty or blank)
   int listLines = 20;         // lines used: 1 .. listLines (exercise 8: 10)
   int startScale = 15;        // start line Int(startScale * r + 2): 2..16 (exercise 8: 7)
   bool levelChoosesList = true;  // opt1/opt2 call LijstKiezen (not in exercises 4 and 5)
   bool nextAfterTimeOut = false; // exercise 1: a time-out moves on by itself
+  bool keepQuestionPicture = false;  // the load routine leaves imgAntwoord as it is (exercise 5)
   QPoint toolbar{360, 7440};  // twips, left and top of shp1
   QPoint questionPicture{360, 3960};  // imgAntwoord's top-left (picture option)
   std::vector<PictureSpot> pictures;  // img1, img2, imgAntwoord2 ...
@@ -170,6 +183,10 @@ class ExerciseWindow : public QWidget {
   virtual void timeOutStep();
   virtual void levelChosen() {}
   virtual void questionReady();
+  // The question on screen is over: judged, timed out, or left by opening the settings.
+  virtual void questionClosed() {}
+  // Pair windows: the help of a click on the active peek icon during a run.
+  virtual void peekHelp() {}
   // Runs just before the frame opens a message box (end of a run, bad data).
   virtual void beforeMessageBox() {}
 
@@ -192,6 +209,10 @@ class ExerciseWindow : public QWidget {
   virtual void imgVerder_Click();
 
   // ---- Steps of the frame ------------------------------------------------
+  static void showEnabled(QWidget* w, bool on);
+  void startStep();       // "Juist ?" in the place of "Starten"; txtStart "1"
+  void judgementStep();   // what "Juist ?" does: count, judge, reveal, picture, sound, next
+  void offerPeek();       // Pair windows: the active peek icon at the easy level
   void frameLoadSteps();  // load routine steps 2 to 6 (counters, countdown, toolbar)
   void loadTablePictures();
   void loadTableSounds();
@@ -278,6 +299,7 @@ class ExerciseWindow : public QWidget {
   QLineEdit* txtAantalOef = nullptr;
   VbTimer* tmrTijd = nullptr;
   VbTimer* tmrSpieken = nullptr;     // Picture and Pair windows
+  SpiekPaar* spiekPaar = nullptr;    // Pair windows
 
  private:
   // Stops every timer of the window and shuts out all further input and

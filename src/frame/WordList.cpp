@@ -1,5 +1,7 @@
 #include "frame/WordList.h"
 
+#include <QFileInfo>
+
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -21,7 +23,9 @@ ListLine readListLine(const QString& path, int lijn, int minFields) {
   ListLine out;
   platform::TextReader reader;
   if (!reader.open(path)) {
-    out.fault = ListLine::Fault::Missing;
+    // A folder, a device or a file without read rights is there, but no list.
+    out.fault = QFileInfo::exists(paths::fromData(path)) ? ListLine::Fault::Unreadable
+                                                          : ListLine::Fault::Missing;
     return out;
   }
   for (int skip = lijn; skip > 1; --skip) {
@@ -47,12 +51,10 @@ ListLine readListLine(const QString& path, int lijn, int minFields) {
 }
 
 void checkWords(ListLine& line, const std::vector<int>& wordFields) {
-  if (!line.ok()) return;
-  for (int i : wordFields)
-    if (line.velden.value(i).trimmed().isEmpty()) {
-      line.fault = ListLine::Fault::NoWord;
-      return;
-    }
+  if (!line.ok() || wordFields.empty()) return;
+  QString word;
+  for (int i : wordFields) word += line.velden.value(i);
+  if (word.trimmed().isEmpty()) line.fault = ListLine::Fault::NoWord;
 }
 
 QString faultText(const QString& path, int lijn, const ListLine& line, int minFields) {
@@ -60,6 +62,10 @@ QString faultText(const QString& path, int lijn, const ListLine& line, int minFi
   switch (line.fault) {
     case ListLine::Fault::Missing:
       return QStringLiteral("De woordenlijst %1 is niet gevonden.\r\n"
+                            "Deze oefening kan nu niet verder.")
+          .arg(file);
+    case ListLine::Fault::Unreadable:
+      return QStringLiteral("De woordenlijst %1 kan niet gelezen worden.\r\n"
                             "Deze oefening kan nu niet verder.")
           .arg(file);
     case ListLine::Fault::TooShort:
@@ -73,11 +79,12 @@ QString faultText(const QString& path, int lijn, const ListLine& line, int minFi
           .arg(file)
           .arg(lijn);
     case ListLine::Fault::TooFewFields:
-      return QStringLiteral("Regel %2 van de woordenlijst %1 heeft %3 delen in plaats van %4.\r\n"
+      return QStringLiteral("Regel %2 van de woordenlijst %1 heeft %3 %4 in plaats van %5.\r\n"
                             "Deze oefening kan nu niet verder.")
           .arg(file)
           .arg(lijn)
           .arg(line.velden.size())
+          .arg(line.velden.size() == 1 ? QStringLiteral("deel") : QStringLiteral("delen"))
           .arg(minFields);
     case ListLine::Fault::NoWord:
       return QStringLiteral("In regel %2 van de woordenlijst %1 staat geen woord.\r\n"

@@ -25,7 +25,7 @@ int nextLine(int lijn, int lines);
 
 // One line of a list, split on every "|"; fields are kept exactly as written.
 struct ListLine {
-  enum class Fault { None, Missing, TooShort, Empty, TooFewFields, TooLarge, NoWord };
+  enum class Fault { None, Missing, Unreadable, TooShort, Empty, TooFewFields, TooLarge, NoWord };
   Fault fault = Fault::None;
   QStringList velden;
   bool ok() const { return fault == Fault::None; }
@@ -35,8 +35,8 @@ struct ListLine {
 // fields (an empty line is a fault of its own).
 ListLine readListLine(const QString& path, int lijn, int minFields);
 
-// A line whose word field is empty or only blanks has no question to ask:
-// marks it NoWord. `wordFields` are the fields that must hold a word.
+// A line whose right word is empty or only blanks has no question to ask:
+// marks it NoWord. `wordFields` are the fields that together hold the right word.
 void checkWords(ListLine& line, const std::vector<int>& wordFields);
 
 // The Dutch text that tells the child (and the parent) what is wrong.

@@ -61,32 +61,53 @@ bool TextReader::open(const QString& path) {
 }
 
 bool TextReader::atEndOfStream() const {
-  return !open_ || tooLarge_ || (pos_ >= buffer_.size() && file_->atEnd());
+  if (!open_ || tooLarge_) return true;
+  // The LF of a CR LF that ended the last line is no line of its own.
+  const qsizetype left = buffer_.size() - pos_ - (afterCr_ && pos_ < buffer_.size() && buffer_[pos_] == '\n');
+  return left <= 0 && file_->atEnd();
+}
+
+bool TextReader::fill() {
+  buffer_.clear();
+  pos_ = 0;
+  if (file_->atEnd()) return false;
+  if (consumed_ >= kMaxBytes) {
+    tooLarge_ = true;
+    return false;
+  }
+  const bool first = consumed_ == 0;
+  buffer_ = file_->read(qMin(kChunk, kMaxBytes - consumed_));
+  if (buffer_.isEmpty()) return false;  // a read error ends the file here
+  consumed_ += buffer_.size();
+  if (first && buffer_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
+  const QString asUtf8 = utf8_.decode(QByteArrayView(buffer_).sliced(pos_));  // only to check it
+  Q_UNUSED(asUtf8);
+  return true;
 }
 
 std::optional<QByteArray> TextReader::nextRawLine() {
-  if (atEndOfStream()) return std::nullopt;
+  if (!open_ || tooLarge_) return std::nullopt;
+  if (afterCr_) {
+    afterCr_ = false;
+    if (pos_ >= buffer_.size() && !fill()) return std::nullopt;
+    if (buffer_[pos_] == '\n') ++pos_;
+  }
+  if (pos_ >= buffer_.size() && !fill()) return std::nullopt;
   QByteArray line;
   for (;;) {
-    const qsizetype end = buffer_.indexOf('\n', pos_);
-    if (end >= 0) {
-      line += QByteArrayView(buffer_).sliced(pos_, end - pos_);
+    qsizetype end = pos_;
+    while (end < buffer_.size() && buffer_[end] != '\n' && buffer_[end] != '\r') ++end;
+    line += QByteArrayView(buffer_).sliced(pos_, end - pos_);
+    if (end < buffer_.size()) {
+      afterCr_ = buffer_[end] == '\r';
       pos_ = end + 1;
       break;
     }
-    line += QByteArrayView(buffer_).sliced(pos_);
-    buffer_.clear();
-    pos_ = 0;
-    if (file_->atEnd()) break;  // the last line, without a line break
-    if (consumed_ >= kMaxBytes) {
-      tooLarge_ = true;
-      return std::nullopt;
+    if (!fill()) {
+      if (tooLarge_) return std::nullopt;
+      break;  // the last line, without a line break
     }
-    buffer_ = file_->read(qMin(kChunk, kMaxBytes - consumed_));
-    if (buffer_.isEmpty()) break;  // a read error ends the file here
-    consumed_ += buffer_.size();
   }
-  if (line.endsWith('\r')) line.chop(1);
   return line;
 }
 
@@ -95,6 +116,9 @@ bool TextReader::skipLine() { return nextRawLine().has_value(); }
 std::optional<QString> TextReader::readLine() {
   auto raw = nextRawLine();
   if (!raw) return std::nullopt;
+  // Where all read so far is valid UTF-8 the list was saved as UTF-8; text
+  // without letters beyond ASCII reads the same either way.
+  if (!utf8_.hasError()) return QString::fromUtf8(*raw);
   return decodeCp1252(*raw);
 }
 
@@ -105,6 +129,8 @@ void TextReader::close() {
   consumed_ = 0;
   open_ = false;
   tooLarge_ = false;
+  afterCr_ = false;
+  utf8_.resetState();
 }
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #pragma once
 // Reading a word list as the lists are written: single-byte Windows-1252 text,
-// lines ending in LF or CR LF. A missing file or a read past the end is
-// reported to the caller. Lines are read from the file as they are asked for,
+// or UTF-8 as an editor may save it (a byte-order mark, which is skipped, or
+// multi-byte letters in text that is valid UTF-8). A line ends at CR, LF or
+// CR LF. A missing file or a read past the end is reported to the caller. Lines are read from the file as they are asked for,
 // so a large file costs only the lines that are used; a read that would go
 // past the first 16 MiB stops there and is reported as tooLarge().
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <memory>
 #include <optional>
 
@@ -40,12 +42,16 @@ class TextReader {
 
  private:
   std::optional<QByteArray> nextRawLine();
+  bool fill();  // reads the next part of the file into buffer_; false at its end
   std::unique_ptr<QFile> file_;
   QByteArray buffer_;  // read ahead, from pos_ on
   qsizetype pos_ = 0;
   qint64 consumed_ = 0;
   bool open_ = false;
   bool tooLarge_ = false;
+  bool afterCr_ = false;  // the last line ended at a CR: an LF right after it belongs to it
+  // Everything read so far checked as UTF-8: while it is valid, lines are UTF-8.
+  QStringDecoder utf8_{QStringDecoder::Utf8};
 };
 
 }  // namespace platform

@@ -14,10 +14,13 @@ class VbTimer : public QObject {
   void setInterval(int ms);
   bool isEnabled() const { return enabled_; }
   void setEnabled(bool on);
+  // Enabled, with the wait started anew (also when it was already running).
+  void restart();
   // True while the timer would tick (enabled and a non-zero interval).
   bool isRunning() const { return timer_.isActive(); }
   // Ms until the next tick; -1 while not running.
   int remainingTime() const { return timer_.remainingTime(); }
+  Qt::TimerType timerType() const { return timer_.timerType(); }
 
   // Runs the handler as a real tick would; for tests.
   void tick() { Q_EMIT Timer(); }
@@ -26,7 +29,7 @@ class VbTimer : public QObject {
   void Timer();
 
  private:
-  void apply(bool restart);
+  void apply(bool anew);
   QTimer timer_;
   int interval_ = 0;
   bool enabled_ = false;

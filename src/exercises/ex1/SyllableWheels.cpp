@@ -56,6 +56,8 @@ frame::Features featuresOf(const Variant& v) {
   f.nextWindow = QString::fromLatin1(v.next);
   f.lists = {1, v.list, true};
   f.fieldsPerLine = v.questionPicture ? 10 : 9;
+  const int middenRij = v.questionPicture ? 4 : 3;  // the right syllables
+  f.wordFields = {middenRij, middenRij + 1, middenRij + 2};
   f.nextAfterTimeOut = true;
   f.questionPicture = {360, 3960};
   f.pictures = {

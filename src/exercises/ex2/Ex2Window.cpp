@@ -30,6 +30,7 @@ frame::Features features(const QString& letter, int seconds, frame::PauseStack s
   f.lists.exercise = 2;
   f.lists.list = letter == QLatin1String("A") ? 1 : letter == QLatin1String("B") ? 2 : 3;
   f.fieldsPerLine = 7;
+  f.wordFields = {0, 1, 2, 3, 4, 5, 6};
   f.soundKlik = klik;
   // The countdown and the score stand right of the grid.
   f.places = {{QStringLiteral("lblTijd3"), 6480, 3840},  {QStringLiteral("lblTijd"), 8400, 3720},

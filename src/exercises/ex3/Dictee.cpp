@@ -3,11 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "exercises/widgets/Antwoord.h"
 #include "exercises/widgets/Ogen.h"
-#include "exercises/widgets/SpiekPaar.h"
 #include "platform/ImageBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Twips.h"
@@ -53,13 +51,13 @@ const std::vector<Variant>& varianten() {
   static const std::vector<Variant> tabel = {
       {features("frmKwispelBol3A", 1, 7, Peek::Pair, PauseStack::UnderStarten, false, "txt7",
                 "frmKwispelBol3B", {"img1", "kind1.wmf", 4200, 960, 7815, 7215}),
-       0, true},
+       0},
       {features("frmKwispelBol3B", 2, 8, Peek::Pair, PauseStack::Bottom, false, "txt8",
                 "frmKwispelBol3C", {"img1", "kind2.wmf", 5040, 840, 7095, 7335}),
-       1, true},
+       1},
       {features("frmKwispelBol3C", 3, 10, Peek::None, PauseStack::Bottom, true, "txt9",
                 "frmMenu", {"img1", "kind3.wmf", 4560, 720, 7575, 7455}),
-       2, false},
+       2},
   };
   return tabel;
 }
@@ -84,13 +82,6 @@ DicteeWindow::DicteeWindow(const Variant& v, ShellServices& shell)
   antwoord_ = new Antwoord(this, 1080, 2640, 5640);
   txtWoordA2_ = makeHiddenText("txtWoordA2", "");
 
-  if (variant_.spiekPaar && imgSpieken) {
-    spiekPaar_ = new SpiekPaar(imgSpieken);
-    connect(spiekPaar_, &SpiekPaar::Click, this, [this] {
-      if (frame::val(txtStart->text()) == 1) SpeelWoord();
-    });
-  }
-
   mediaPlayer2_ = platform::createMediaPlayer(platform::MediaPlayer::Kind::Words);
   if (mediaPlayer2_) mediaPlayer2_->setObjectName("MediaPlayer2");
 }
@@ -109,16 +100,12 @@ void DicteeWindow::Form_Load() {
 }
 
 void DicteeWindow::cmdStarten_Click() {
-  cmdControle->setEnabled(true);
-  cmdControle->show();
-  cmdStarten->setEnabled(false);
-  cmdStarten->hide();
-  txtStart->setText("1");
+  startStep();
   LijstKiezen();
   TijdTonen();
   TijdHerstarten();
   SpeelWoord();
-  if (OpgaveLezen()) spiekenAanBijGemakkelijk();
+  if (OpgaveLezen()) offerPeek();
 }
 
 void DicteeWindow::cmdVolgende_Click() {
@@ -128,12 +115,10 @@ void DicteeWindow::cmdVolgende_Click() {
   TijdTonen();
   TijdHerstarten();
   SpeelWoord();
-  if (OpgaveLezen()) spiekenAanBijGemakkelijk();
+  if (OpgaveLezen()) offerPeek();
 }
 
-void DicteeWindow::imgSpieken_Click() {
-  if (spiekPaar_) spiekPaar_->klik();
-}
+void DicteeWindow::peekHelp() { SpeelWoord(); }
 
 void DicteeWindow::storeFields(const QStringList& velden) { txtWoordA2_->setText(velden.value(1)); }
 
@@ -142,18 +127,6 @@ bool DicteeWindow::judge() { return antwoord_->juist(txtWoordA2_->text()); }
 // Also the time-out's reveal.
 void DicteeWindow::reveal(bool juist) {
   if (!juist) antwoord_->toonWoord(txtWoordA2_->text());
-}
-
-void DicteeWindow::levelChosen() {
-  if (!spiekPaar_) return;
-  if (opt1->isChecked())
-    spiekPaar_->SpiekenAan();
-  else
-    spiekPaar_->SpiekenUit();
-}
-
-void DicteeWindow::spiekenAanBijGemakkelijk() {
-  if (spiekPaar_ && opt1->isChecked()) spiekPaar_->SpiekenAan();
 }
 
 }  // namespace ex3

@@ -12,7 +12,6 @@
 class Antwoord;
 class QLineEdit;
 class Ogen;
-class SpiekPaar;
 
 namespace platform {
 class MediaPlayer;
@@ -23,7 +22,6 @@ namespace ex3 {
 struct Variant {
   frame::Features features;
   int woorden;  // which spoken tables (0 = 3A)
-  bool spiekPaar;
 };
 
 // The variant table; nullptr for a name that is not an exercise 3 window.
@@ -43,18 +41,14 @@ class DicteeWindow : public frame::ExerciseWindow {
   void Form_Load() override;
   void cmdStarten_Click() override;
   void cmdVolgende_Click() override;
-  void imgSpieken_Click() override;
+  void peekHelp() override;
   void storeFields(const QStringList& velden) override;
   bool judge() override;
   void reveal(bool juist) override;
-  void levelChosen() override;
 
  private:
-  void spiekenAanBijGemakkelijk();
-
   const Variant& variant_;
   Ogen* ogen_ = nullptr;
-  SpiekPaar* spiekPaar_ = nullptr;
   Antwoord* antwoord_ = nullptr;
   QLineEdit* txtWoordA2_ = nullptr;
   std::unique_ptr<platform::MediaPlayer> mediaPlayer2_;

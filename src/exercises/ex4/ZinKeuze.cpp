@@ -37,6 +37,7 @@ frame::Features features(const QString& naam, int lijst, bool laatste, PauseStac
   f.nextWindow = volgende;
   f.lists = {4, lijst, false};
   f.fieldsPerLine = 5;
+  f.wordFields = {1};
   f.levelChoosesList = false;
   f.pictures = {{"img1", QStringLiteral("circus%1.wmf").arg(lijst), 6960, 120, 4935, 8055}};
   f.places = kPlaatsen;
@@ -64,11 +65,6 @@ struct Knop {
   const char* tekst;   // word colour
 };
 constexpr Knop kKnoppen[4] = {{3, "#00FFFF"}, {4, "#FFFFC0"}, {2, "#C0FFC0"}, {1, "#FFE0C0"}};
-
-void toon(QWidget* w, bool aan) {
-  w->setEnabled(aan);
-  w->setVisible(aan);
-}
 
 QLabel* tekstLabel(QLabel* l, const char* kleur, bool onderstreept = false) {
   return tw::boldText(l, 15.75, kleur, onderstreept);
@@ -227,9 +223,8 @@ void ZinKeuzeWindow::labelsAan(bool aan) {
 // ---- Run flow -------------------------------------------------------------------
 
 void ZinKeuzeWindow::cmdStarten_Click() {
-  if (niveau() == 1) toon(cmdControle, true);
-  toon(cmdStarten, false);
-  txtStart->setText("1");
+  startStep();
+  if (niveau() == 2) showEnabled(cmdControle, false);  // the first click on a word judges
   LijstKiezen();
   TijdTonen();
   TijdHerstarten();
@@ -253,8 +248,8 @@ void ZinKeuzeWindow::cmdVolgende_Click() {
 }
 
 void ZinKeuzeWindow::questionReady() {
-  if (niveau() == 1) toon(cmdControle, true);
-  toon(cmdVolgende, false);
+  if (niveau() == 1) showEnabled(cmdControle, true);
+  showEnabled(cmdVolgende, false);
 }
 
 void ZinKeuzeWindow::storeFields(const QStringList& velden) {
@@ -275,19 +270,20 @@ void ZinKeuzeWindow::KeuzesActiveren() {
 
 bool ZinKeuzeWindow::judge() { return lblKeuze_->text() == txtWoord_[0]->text(); }
 
-// After every judgement and time-out: the right word, and the sentence is
-// closed, so that no later click can count it again.
+// After every judgement and time-out.
 void ZinKeuzeWindow::reveal(bool) {
   lblAntwoord_->show();
   lblAntwoord2_->show();
   zetTekst(lblAntwoord_, txtWoord_[0]->text());
-  txtActief_->setText("0");
 }
+
+// Judged, timed out or left for the settings: no later click counts it.
+void ZinKeuzeWindow::questionClosed() { txtActief_->setText("0"); }
 
 void ZinKeuzeWindow::timeOutStep() {
   reveal(false);
   if (niveau() == 1)
-    toon(cmdControle, false);
+    showEnabled(cmdControle, false);
   else
     labelsAan(false);
 }
@@ -298,38 +294,20 @@ void ZinKeuzeWindow::keuzeKlik(int label) {
   if (niveau() == 2) KeuzesVergrendelen();
 }
 
+// The hard level judges the first click as "Juist ?" would, which stays hidden.
 void ZinKeuzeWindow::KeuzesVergrendelen() {
   labelsAan(false);
-  if (zinOpen()) KeuzeControleren();
+  if (zinOpen()) judgementStep();
   txtActief_->setText("0");
-}
-
-// The hard level's judgement: that of "Juist ?", which stays hidden.
-void ZinKeuzeWindow::KeuzeControleren() {
-  countAsked();
-  stopCountdown();
-  const bool juist = judge();
-  reveal(juist);
-  countRight(juist);
-  showRightWrong(juist);
-  if (runComplete())
-    endOfRun();
-  else
-    toon(cmdVolgende, true);
 }
 
 // ---- Settings and help --------------------------------------------------------------
 
 void ZinKeuzeWindow::KnoppenVerbergen() {
-  toon(cmdPauze, false);
-  toon(cmdStarten, false);
-  toon(cmdVolgende, false);
-  if (niveau() == 1) toon(cmdControle, false);
-}
-
-void ZinKeuzeWindow::cmdInstellen_Click() {
-  ExerciseWindow::cmdInstellen_Click();
-  txtActief_->setText("0");
+  showEnabled(cmdPauze, false);
+  showEnabled(cmdStarten, false);
+  showEnabled(cmdVolgende, false);
+  if (niveau() == 1) showEnabled(cmdControle, false);
 }
 
 // At the hard level no "Juist ?" shows: the sentence is open until its first click.

@@ -68,7 +68,6 @@ class ZinKeuzeWindow : public frame::ExerciseWindow {
   void Form_Load() override;
   void cmdStarten_Click() override;
   void cmdVolgende_Click() override;
-  void cmdInstellen_Click() override;
   void KnoppenVerbergen() override;
   void questionReady() override;
   bool questionUnanswered() const override;
@@ -77,13 +76,13 @@ class ZinKeuzeWindow : public frame::ExerciseWindow {
   bool judge() override;
   void reveal(bool juist) override;
   void timeOutStep() override;
+  void questionClosed() override;
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   void KeuzesActiveren();
   void keuzeKlik(int label);
   void KeuzesVergrendelen();
-  void KeuzeControleren();
   void KnoppenHerstellen();
   void oplichten(int beeld);
   void labelsAan(bool aan);

@@ -46,7 +46,9 @@ frame::Features features(const QString& naam, int lijst, bool beeld, const QStri
   f.nextWindow = volgende;
   f.lists = {5, lijst, true};
   f.fieldsPerLine = beeld ? 5 : 4;
+  f.wordFields = {beeld ? 4 : 3};
   f.levelChoosesList = false;  // the level takes effect at the next "Starten"
+  f.keepQuestionPicture = true;  // the last question's picture stays until the next "Starten"
   f.questionPicture = {360, 3960};
   f.pictures = {std::move(img1), {"imgAntwoord2", "poesje.gif", 360, 3960, 3240, 3420, true}};
   f.places = kPlaatsen;
@@ -163,34 +165,19 @@ SlepenWindow::~SlepenWindow() { stopSlepen(); }
 // ---- Run --------------------------------------------------------------------
 
 void SlepenWindow::Form_Load() {
-  // Unlike the frame's reset this leaves the question picture as it is: the
-  // last question's picture stays until the next "Starten".
-  loadTablePictures();
-  loadPictures();
-  frameLoadSteps();
+  ExerciseWindow::Form_Load();
   for (int k = 0; k < 3; ++k) lblKeuze_[k]->clear();
   vakjesLeegmaken();
   lblAntwoord->clear();
-  loadTableSounds();
 }
 
 void SlepenWindow::cmdStarten_Click() {
-  cmdControle->setEnabled(true);
-  cmdControle->show();
-  cmdStarten->setEnabled(false);
-  cmdStarten->hide();
-  txtStart->setText("1");
   // The right or wrong picture of the last run goes with its word.
   imgControle->hide();
   // Groups dropped since the last "Volgende" would stay hidden behind the
   // green squares, and the first question could not be answered.
   KeuzesTerugzetten();
-  LijstKiezen();
-  WerkbalkSchikken();
-  AfbeeldingTonen();
-  TijdTonen();
-  TijdHerstarten();
-  OpgaveLezen();
+  ExerciseWindow::cmdStarten_Click();
   lblVraag->hide();
   lblVraag2->hide();
 }

@@ -3,11 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "exercises/widgets/Antwoord.h"
 #include "exercises/widgets/Ogen.h"
-#include "exercises/widgets/SpiekPaar.h"
 #include "platform/ImageBox.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
@@ -32,6 +30,7 @@ frame::Features features(int nummer, int tijd, bool laatste, const QString& goed
   f.timeLimit = tijd;
   f.questions = 20;
   f.peek = nummer <= 2 ? frame::Peek::Pair : frame::Peek::None;
+  f.peekTime = kFlitsTijd;  // the second look is another flash
   // "Verder" lies under the other three run buttons.
   f.pauseStack = frame::PauseStack::Bottom;
   f.buttonSpot = {1440, 4080};
@@ -87,14 +86,6 @@ FlitsWoordWindow::FlitsWoordWindow(const Variant& v, ShellServices& shell)
   antwoord_ = new Antwoord(this, 1080, 2640, 5640);
   txtWoordA1_ = makeHiddenText("txtWoordA1", "a1");
   txtWoordA2_ = makeHiddenText("txtWoordA2", "a2");
-
-  if (variant_.flits && imgSpieken && tmrSpieken) {
-    spiekPaar_ = new SpiekPaar(imgSpieken);
-    tmrSpieken->setInterval(kFlitsTijd);
-    connect(spiekPaar_, &SpiekPaar::Click, this, [this] {
-      if (frame::val(txtStart->text()) == 1) woordFlitsen();
-    });
-  }
 }
 
 FlitsWoordWindow::~FlitsWoordWindow() = default;
@@ -105,28 +96,19 @@ void FlitsWoordWindow::Form_Load() {
   antwoord_->txtAntwoord()->clear();
 }
 
-void FlitsWoordWindow::cmdStarten_Click() {
-  cmdControle->setEnabled(true);
-  cmdControle->show();
-  cmdStarten->setEnabled(false);
-  cmdStarten->hide();
-  txtStart->setText("1");
-  LijstKiezen();
-  TijdTonen();
-  TijdHerstarten();
-  if (!OpgaveLezen()) return;
-  toonVraag();
-  // The child can type at once: "Starten" took the pointer, not the keys.
-  antwoord_->txtAntwoord()->setFocus();
-}
-
 void FlitsWoordWindow::cmdVolgende_Click() {
   imgControle->hide();
   nextLineStep();
   antwoord_->volgende();
   TijdTonen();
   TijdHerstarten();
-  if (OpgaveLezen()) toonVraag();
+  OpgaveLezen();
+}
+
+void FlitsWoordWindow::OpgaveTonen() {
+  toonVraag();
+  // The child can type at once: "Starten" took the pointer, not the keys.
+  antwoord_->txtAntwoord()->setFocus();
 }
 
 void FlitsWoordWindow::toonVraag() {
@@ -135,24 +117,21 @@ void FlitsWoordWindow::toonVraag() {
     return;
   }
   woordFlitsen();
-  if (spiekPaar_ && opt1->isChecked()) spiekPaar_->SpiekenAan();
+  offerPeek();
 }
 
 void FlitsWoordWindow::woordFlitsen() {
   lblVraag_->show();
   // A second look within a flash starts the 600 ms afresh, so the word always
   // shows for the full time.
-  tmrSpieken->setEnabled(false);
-  tmrSpieken->setEnabled(true);
+  tmrSpieken->restart();
 }
+
+void FlitsWoordWindow::peekHelp() { woordFlitsen(); }
 
 void FlitsWoordWindow::tmrSpieken_Timer() {
   lblVraag_->hide();
   tmrSpieken->setEnabled(false);
-}
-
-void FlitsWoordWindow::imgSpieken_Click() {
-  if (spiekPaar_) spiekPaar_->klik();
 }
 
 void FlitsWoordWindow::storeFields(const QStringList& velden) {
@@ -167,14 +146,6 @@ bool FlitsWoordWindow::judge() { return antwoord_->juist(txtWoordA2_->text()); }
 // Also the time-out's reveal.
 void FlitsWoordWindow::reveal(bool juist) {
   if (!juist) antwoord_->toonWoord(txtWoordA2_->text());
-}
-
-void FlitsWoordWindow::levelChosen() {
-  if (!spiekPaar_) return;
-  if (opt1->isChecked())
-    spiekPaar_->SpiekenAan();
-  else
-    spiekPaar_->SpiekenUit();
 }
 
 }  // namespace ex6

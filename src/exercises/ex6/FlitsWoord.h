@@ -13,7 +13,6 @@ class Antwoord;
 class QLabel;
 class QLineEdit;
 class Ogen;
-class SpiekPaar;
 
 namespace ex6 {
 
@@ -36,14 +35,13 @@ class FlitsWoordWindow : public frame::ExerciseWindow {
 
  protected:
   void Form_Load() override;
-  void cmdStarten_Click() override;
   void cmdVolgende_Click() override;
-  void imgSpieken_Click() override;
+  void peekHelp() override;
   void tmrSpieken_Timer() override;
   void storeFields(const QStringList& velden) override;
+  void OpgaveTonen() override;
   bool judge() override;
   void reveal(bool juist) override;
-  void levelChosen() override;
 
  private:
   // The new question's word: flashed (and the second look offered at level 1),
@@ -53,7 +51,6 @@ class FlitsWoordWindow : public frame::ExerciseWindow {
 
   const Variant& variant_;
   Ogen* ogen_ = nullptr;
-  SpiekPaar* spiekPaar_ = nullptr;
   QLabel* lblVraag_ = nullptr;
   Antwoord* antwoord_ = nullptr;
   QLineEdit* txtWoordA1_ = nullptr;

@@ -3,12 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
-#include "exercises/widgets/SpiekPaar.h"
 #include "platform/ImageBox.h"
 #include "platform/Picture.h"
-#include "platform/SingleClick.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 
@@ -32,6 +29,7 @@ frame::Features features(const QString& naam, int tijd, int lijst, int velden, b
   f.timeLimit = tijd;
   f.questions = 20;
   f.peek = frame::Peek::Pair;
+  f.peekTime = kBeeldTijd;
   f.pauseStack = frame::PauseStack::UnderStarten;
   f.buttonSpot = {3960, 3960};
   f.last = laatste;
@@ -39,6 +37,7 @@ frame::Features features(const QString& naam, int tijd, int lijst, int velden, b
   f.nextWindow = volgende;
   f.lists = {7, lijst, true};
   f.fieldsPerLine = velden;
+  f.wordFields = {11};
   f.pictures = {std::move(img1), {"imgAntwoord2", "schaapje.gif", 360, 3960, 3480, 3420}};
   f.places = kPlaatsen;
   f.soundKlik = "klik2.wav";
@@ -142,12 +141,6 @@ LetterKnoppenWindow::LetterKnoppenWindow(const Variant& v, ShellServices& shell)
                          15.75);
     for (QLabel* l : {lblLetters2_, lblLetters_, lblLetters3_}) l->hide();
   }
-
-  tmrSpieken->setInterval(kBeeldTijd);
-  spiekPaar_ = new SpiekPaar(imgSpieken);
-  connect(spiekPaar_, &SpiekPaar::Click, this, [this] {
-    if (frame::val(txtStart->text()) == 1) toonVraagBeeld();
-  });
 }
 
 LetterKnoppenWindow::~LetterKnoppenWindow() = default;
@@ -162,8 +155,7 @@ QPushButton* LetterKnoppenWindow::knop(const QString& naam, int left, int top) {
                        .arg(tw::vb("&H0080C0FF&").name()));
   b->setAutoDefault(false);
   b->setFocusPolicy(Qt::NoFocus);
-  // There is no undo: a double-click adds its piece once.
-  platform::ignoreDoubleClicks(b);
+  // Every press adds its piece: a quick second one is the same letter again.
   tw::place(b, left, top, kKnop, kKnop);
   connect(b, &QPushButton::clicked, this, [this, b] { VoegLetterToe(b); });
   return b;
@@ -187,26 +179,18 @@ void LetterKnoppenWindow::Form_Load() {
   lblString_->adjustSize();
   lblAntwoord_->clear();
   // A question picture still on screen gives way to the placeholder.
-  tmrSpieken->setEnabled(false);
-  tmrSpieken->setEnabled(true);
-  spiekenAanBijGemakkelijk();
+  tmrSpieken->restart();
+  offerPeek();
 }
 
 void LetterKnoppenWindow::cmdStarten_Click() {
-  cmdControle->setEnabled(true);
-  cmdControle->show();
-  cmdStarten->setEnabled(false);
-  cmdStarten->hide();
-  txtStart->setText("1");
+  startStep();
   VulKlinkerknoppen();
   LijstKiezen();
-  spiekenAanBijGemakkelijk();
+  offerPeek();
   if (!OpgaveLezen()) return;
   TijdTonen();
   TijdHerstarten();
-  toonVraagBeeld();
-  lblVraag_->hide();
-  lblVraag2_->hide();
 }
 
 void LetterKnoppenWindow::cmdVolgende_Click() {
@@ -215,16 +199,18 @@ void LetterKnoppenWindow::cmdVolgende_Click() {
   lblString_->clear();
   lblString_->adjustSize();
   lblAntwoord_->clear();
-  spiekenAanBijGemakkelijk();
+  offerPeek();
   TijdTonen();
   TijdHerstarten();
-  if (!OpgaveLezen()) return;
+  OpgaveLezen();
+}
+
+// The picture for its time; the word waits for the check.
+void LetterKnoppenWindow::OpgaveTonen() {
   toonVraagBeeld();
   lblVraag_->hide();
   lblVraag2_->hide();
 }
-
-void LetterKnoppenWindow::imgSpieken_Click() { spiekPaar_->klik(); }
 
 void LetterKnoppenWindow::tmrSpieken_Timer() {
   imgAntwoord->hide();
@@ -237,8 +223,7 @@ void LetterKnoppenWindow::tmrSpieken_Timer() {
 // Every question and every peek gets the full picture time, also when one
 // is still running.
 void LetterKnoppenWindow::toonVraagBeeld() {
-  tmrSpieken->setEnabled(false);
-  tmrSpieken->setEnabled(true);
+  tmrSpieken->restart();
   imgAntwoord->show();
   if (imgAntwoord2) imgAntwoord2->hide();
   if (lblLetters_)
@@ -262,16 +247,8 @@ void LetterKnoppenWindow::reveal(bool) {
   lblVraag2_->show();
 }
 
-void LetterKnoppenWindow::levelChosen() {
-  VulKlinkerknoppen();
-  if (opt1->isChecked())
-    spiekPaar_->SpiekenAan();
-  else
-    spiekPaar_->SpiekenUit();
-}
+void LetterKnoppenWindow::levelChosen() { VulKlinkerknoppen(); }
 
-void LetterKnoppenWindow::spiekenAanBijGemakkelijk() {
-  if (opt1->isChecked()) spiekPaar_->SpiekenAan();
-}
+void LetterKnoppenWindow::peekHelp() { toonVraagBeeld(); }
 
 }  // namespace ex7

@@ -13,7 +13,6 @@
 
 class QLabel;
 class QPushButton;
-class SpiekPaar;
 
 namespace ex7 {
 
@@ -46,9 +45,10 @@ class LetterKnoppenWindow : public frame::ExerciseWindow {
   void Form_Load() override;
   void cmdStarten_Click() override;
   void cmdVolgende_Click() override;
-  void imgSpieken_Click() override;
+  void peekHelp() override;
   void tmrSpieken_Timer() override;
   void storeFields(const QStringList& velden) override;
+  void OpgaveTonen() override;
   bool judge() override;
   void reveal(bool juist) override;
   void levelChosen() override;
@@ -56,10 +56,8 @@ class LetterKnoppenWindow : public frame::ExerciseWindow {
  private:
   QPushButton* knop(const QString& naam, int left, int top);
   void toonVraagBeeld();  // the question picture (and 7C's count) for the picture time
-  void spiekenAanBijGemakkelijk();
 
   const Variant& variant_;
-  SpiekPaar* spiekPaar_ = nullptr;
   std::array<QPushButton*, 10> klinkerKnoppen_{};
   std::array<QPushButton*, 10> stukKnoppen_{};
   QLabel* lblString_ = nullptr;

@@ -113,16 +113,13 @@ void OmschrijvingWindow::Form_Load() {
   lblVraag2_->clear();
 }
 
+// The frame's run with the limit of the level.
 void OmschrijvingWindow::cmdStarten_Click() {
-  cmdControle->setEnabled(true);
-  cmdControle->show();
-  cmdStarten->setEnabled(false);
-  cmdStarten->hide();
-  txtStart->setText("1");
-  LijstKiezen();
-  TijdTonen();
-  TijdHerstartenPerNiveau();
-  if (!OpgaveLezen()) return;
+  TijdPerNiveau();
+  ExerciseWindow::cmdStarten_Click();
+}
+
+void OmschrijvingWindow::OpgaveTonen() {
   // The child can type at once: "Starten" took the pointer, not the keys.
   antwoord_->txtAntwoord()->setFocus();
 }

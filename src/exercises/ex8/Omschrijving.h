@@ -36,6 +36,7 @@ class OmschrijvingWindow : public frame::ExerciseWindow {
   void cmdVolgende_Click() override;
   void tmrTijd_Timer() override;
   void storeFields(const QStringList& velden) override;
+  void OpgaveTonen() override;
   bool judge() override;
   void reveal(bool juist) override;
   void timeOutStep() override;
