@@ -430,7 +430,7 @@ class Reverb {
     }
   }
   // Adds the room's answer to `in` (the sends of every voice, `n` frames; it
-  // is used up) to the stereo mix; `work` holds 2n floats.
+  // is used up and left silent) to the stereo mix; `work` holds 2n floats.
   void process(float* in, float* mix, float* work, int n) {
     float loudestIn = 0;
     for (int i = 0; i < n; ++i) loudestIn = std::max(loudestIn, std::fabs(in[i]));
@@ -499,6 +499,7 @@ class Reverb {
       loudestOut = std::max(loudestOut, std::max(std::fabs(outL), std::fabs(outR)));
     }
     level_ = loudestOut;
+    std::fill_n(in, n, 0.0f);
   }
   // Still sounding: the tune has not ended while its room rings.
   bool sounding() const { return level_ >= kQuiet; }
@@ -544,7 +545,7 @@ struct Tune {
   std::uint64_t tailFrames = 0;
   std::uint64_t clock = 0;     // frames rendered, over every pass
   std::vector<float> mix;      // stereo
-  std::vector<float> bus;      // what goes to the room, then the room's work
+  std::array<float, kBlock * 3> bus{};  // what one block sends to the room, then the room's work
   Reverb reverb;
 };
 
@@ -778,8 +779,9 @@ void playBlock(Voice& v, const Ramp& ramp, double step, bool loop, float* mix, f
   bool wrapped = v.wrapped;
   std::int64_t first = loop && wrapped ? loopStart + 1 : 1;
   double pos = v.pos;
-  double left = ramp.left, right = ramp.right, send = ramp.send;
-  const double dLeft = ramp.dLeft, dRight = ramp.dRight, dSend = ramp.dSend;
+  // Gains in single precision, as the mix is.
+  float left = float(ramp.left), right = float(ramp.right), send = float(ramp.send);
+  const float dLeft = float(ramp.dLeft), dRight = float(ramp.dRight), dSend = float(ramp.dSend);
   double b0 = ramp.coef[0], b1 = ramp.coef[1], b2 = ramp.coef[2], a1 = ramp.coef[3], a2 = ramp.coef[4];
   double x1 = v.x1, x2 = v.x2, y1 = v.y1, y2 = v.y2;
   for (int i = 0; i < n; ++i) {
@@ -809,9 +811,10 @@ void playBlock(Voice& v, const Ramp& ramp, double step, bool loop, float* mix, f
     }
     x2 = x1, x1 = x;
     left += dLeft, right += dRight, send += dSend;
-    mix[2 * i] += float(y * left);
-    mix[2 * i + 1] += float(y * right);
-    bus[i] += float(y * send);
+    const auto out = float(y);
+    mix[2 * i] += out * left;
+    mix[2 * i + 1] += out * right;
+    bus[i] += out * send;
     pos += step;
     if (loop) {
       if (pos >= loopTo) {
@@ -919,7 +922,6 @@ Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat, const QString&
   t->font = soundfont::load(fontPath.isEmpty() ? soundfont::defaultPath() : fontPath, t->song.uses);
   if (!t->font) return nullptr;
   t->mix.resize(4096 * 2);
-  t->bus.resize(4096 * 3);
   t->reverb.setup(sampleRate);
   return t.release();
 }
@@ -933,11 +935,9 @@ void render(Tune* t, std::int16_t* out, int frames, int channels) {
     return;
   }
   if (t->mix.size() < std::size_t(frames) * 2) t->mix.resize(std::size_t(frames) * 2);
-  if (t->bus.size() < std::size_t(frames) * 3) t->bus.resize(std::size_t(frames) * 3);
   float* mix = t->mix.data();
   float* bus = t->bus.data();
   std::fill_n(mix, std::size_t(frames) * 2, 0.0f);
-  std::fill_n(bus, std::size_t(frames), 0.0f);
   const std::vector<Event>& ev = t->song.events;
   for (int done = 0; done < frames;) {
     if (!t->ended) {
@@ -972,12 +972,12 @@ void render(Tune* t, std::int16_t* out, int frames, int channels) {
     }
     t->changed.fill(false);
     for (Voice& v : t->voices)
-      if (v.on) renderVoice(*t, v, mix + 2 * done, bus + done, n);
+      if (v.on) renderVoice(*t, v, mix + 2 * done, bus, n);
+    t->reverb.process(bus, mix + 2 * done, bus + kBlock, n);
     done += n;
     t->frame += std::uint64_t(n);
     t->clock += std::uint64_t(n);
   }
-  t->reverb.process(bus, mix, bus + frames, frames);
   if (t->ended) {
     t->tailFrames += std::uint64_t(frames);
     const bool sounding = t->reverb.sounding() ||
