@@ -374,6 +374,22 @@ class TestAudio : public QObject {
     QVERIFY2(jump <= slope * 1.02, qPrintable(QStringLiteral("step %1 against a slope of %2").arg(jump).arg(slope)));
   }
 
+  // Between the sample's points the note follows a smooth curve: the test sine
+  // (44 kHz, played at 44.1) leaves only faint mirror images of itself, at
+  // 44,000 - 440 and 44,000 + 440 Hz, which the output's rate folds down to
+  // 540 and 340 Hz. A straight line between points leaves them at -80 dB, the curve below -100.
+  void interpolationLeavesFaintImages() {
+    const std::vector<std::int16_t> buf = onSine(
+        head(1) + chunk("MTrk", QByteArray::fromHex("00904560 8300804540 00ff2f00")), 50000);
+    QVERIFY(!buf.empty());
+    const double tone = amplitudeAt(buf, 4410, 48510, 440);
+    QVERIFY(tone > 3000);
+    for (double image : {340.0, 540.0}) {
+      const double db = 20 * std::log10(amplitudeAt(buf, 4410, 48510, image) / tone);
+      QVERIFY2(db < -95, qPrintable(QStringLiteral("%1 Hz at %2 dB").arg(image).arg(db)));
+    }
+  }
+
   // A controller that sweeps during a note moves its sound smoothly: the pan
   // from far left to far right, the modulation wheel the low-pass's corner from
   // 523 Hz up four octaves, both in steps of 16 every 50 ms. No step from one
