@@ -52,7 +52,8 @@ std::vector<std::int16_t> onSine(const QByteArray& tune, int frames) {
   synth::Tune* t = synth::prepare(tune, 44100, false, fixture("sound/sinus.sf2"));
   if (!t) return {};
   std::vector<std::int16_t> buf(std::size_t(frames) * 2);
-  for (int done = 0; done < frames; done += 2048) synth::render(t, buf.data() + 2 * done, std::min(2048, frames - done), 2);
+  for (int done = 0; done < frames; done += 2048)
+    synth::render(t, buf.data() + 2 * done, std::min(2048, frames - done), 2);
   synth::destroy(t);
   return buf;
 }
@@ -326,9 +327,9 @@ class TestAudio : public QObject {
     synth::destroy(t);
   }
 
-  // A note a semitone above 63 is no darker: its colour is its font's, at any
-  // velocity. A chord through the font's low-pass keeps the balance of its
-  // four notes from velocity 63 to 64.
+  // A note struck at velocity 64 is no darker than one at 63: its colour is
+  // the font's at every velocity. A chord through the font's low-pass keeps
+  // the balance of its four notes from velocity 63 to 64.
   void velocityKeepsTheColour() {
     auto balance = [](int velocity) {
       // The four note-ons at once, and half a second later their note-offs (at velocity 0).
@@ -338,7 +339,8 @@ class TestAudio : public QObject {
         on += char(key) + QByteArray(1, char(velocity));
         off += char(key) + QByteArray(1, 0);
       }
-      const std::vector<std::int16_t> buf = onSine(head(1) + chunk("MTrk", on + off + QByteArray::fromHex("00ff2f00")), 22050);
+      const std::vector<std::int16_t> buf =
+          onSine(head(1) + chunk("MTrk", on + off + QByteArray::fromHex("00ff2f00")), 22050);
       if (buf.empty()) return std::vector<double>(4, 0.0);
       std::vector<double> parts;
       for (double hz : {220.0, 440.0, 880.0, 1760.0}) parts.push_back(amplitudeAt(buf, 4410, 22050, hz));
@@ -363,7 +365,7 @@ class TestAudio : public QObject {
   }
   void loopTurnsWithoutAClick() {
     QFETCH(int, key);
-    // Two seconds: the loop turns some seventy times.
+    // Two seconds: the loop turns about a hundred times at the root key.
     const std::vector<std::int16_t> buf = onSine(
         head(1) + chunk("MTrk", QByteArray::fromHex("0090") + char(key) + QByteArray::fromHex("7f 8300") + char(0x80) +
                                     char(key) + QByteArray::fromHex("40 00ff2f00")),
@@ -377,7 +379,8 @@ class TestAudio : public QObject {
   // Between the sample's points the note follows a smooth curve: the test sine
   // (44 kHz, played at 44.1) leaves only faint mirror images of itself, at
   // 44,000 - 440 and 44,000 + 440 Hz, which the output's rate folds down to
-  // 540 and 340 Hz. A straight line between points leaves them at -80 dB, the curve below -100.
+  // 540 and 340 Hz. A straight line between points leaves them at -80 dB,
+  // the curve below -100.
   void interpolationLeavesFaintImages() {
     const std::vector<std::int16_t> buf = onSine(
         head(1) + chunk("MTrk", QByteArray::fromHex("00904560 8300804540 00ff2f00")), 50000);
@@ -409,11 +412,12 @@ class TestAudio : public QObject {
     QFETCH(int, controller);
     QFETCH(int, loudestAt);
     QFETCH(double, allowed);
+    // The controller at `value`, a note, `sweep` while it sounds, and its note-off.
     auto play = [&](const QByteArray& sweep, int value) {
-      return onSine(head(1) + chunk("MTrk", QByteArray::fromHex("00c0") + char(program) + QByteArray::fromHex("00b0") +
-                                                char(controller) + char(value) + QByteArray::fromHex("00904560") + sweep +
-                                                QByteArray::fromHex("0a804540 00ff2f00")),
-                    33075);
+      const QByteArray events = QByteArray::fromHex("00c0") + char(program) + QByteArray::fromHex("00b0") +
+                                char(controller) + char(value) + QByteArray::fromHex("00904560") + sweep +
+                                QByteArray::fromHex("0a804540 00ff2f00");
+      return onSine(head(1) + chunk("MTrk", events), 33075);
     };
     const std::vector<std::int16_t> still = play(QByteArray::fromHex("5a804540"), loudestAt);
     const double slope = steepestSlope(std::max(peak(still, 0, 33075, 0), peak(still, 0, 33075, 1)), 440);
@@ -443,7 +447,8 @@ class TestAudio : public QObject {
     QFETCH(bool, rings);
     // Half a second of the note, its release of 100 ms, and the end of the tune.
     const std::vector<std::int16_t> buf = onSine(
-        head(1) + chunk("MTrk", QByteArray::fromHex("00b05b") + char(send) + QByteArray::fromHex("00904560 60804540 00ff2f00")),
+        head(1) + chunk("MTrk", QByteArray::fromHex("00b05b") + char(send) +
+                                    QByteArray::fromHex("00904560 60804540 00ff2f00")),
         44100);
     QVERIFY(peak(buf, 4410, 22050) > 3000);
     // From 150 to 450 ms after the note-off.

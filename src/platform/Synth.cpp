@@ -425,8 +425,10 @@ class Reverb {
     constexpr int kSpread = 23;
     auto frames = [rate](int at44k) { return std::size_t(std::max(1L, std::lround(double(at44k) * rate / 44100))); };
     for (int side = 0; side < 2; ++side) {
-      for (int i = 0; i < 8; ++i) combs_[std::size_t(side * 8 + i)].line.assign(frames(kCombs[i] + side * kSpread), 0);
-      for (int i = 0; i < 4; ++i) passes_[std::size_t(side * 4 + i)].line.assign(frames(kPasses[i] + side * kSpread), 0);
+      for (int i = 0; i < 8; ++i)
+        combs_[std::size_t(side * 8 + i)].line.assign(frames(kCombs[i] + side * kSpread), 0);
+      for (int i = 0; i < 4; ++i)
+        passes_[std::size_t(side * 4 + i)].line.assign(frames(kPasses[i] + side * kSpread), 0);
     }
   }
   // Adds the room's answer to `in` (the sends of every voice, `n` frames; it
