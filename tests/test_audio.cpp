@@ -47,12 +47,13 @@ QByteArray head(int tracks) { return chunk("MThd", QByteArray::fromHex("0001") +
 QByteArray track(const char* hex) { return chunk("MTrk", QByteArray::fromHex(hex)); }
 
 // The first `frames` stereo frames of a tune played once on the one-sine test
-// font; empty when it does not prepare.
+// font, in buffers as the mixer asks for them; empty when it does not prepare.
 std::vector<std::int16_t> onSine(const QByteArray& tune, int frames) {
   synth::Tune* t = synth::prepare(tune, 44100, false, fixture("sound/sinus.sf2"));
   if (!t) return {};
   std::vector<std::int16_t> buf(std::size_t(frames) * 2);
-  synth::render(t, buf.data(), frames, 2);
+  for (int done = 0; done < frames; done += 2048)
+    synth::render(t, buf.data() + 2 * done, std::min(2048, frames - done), 2);
   synth::destroy(t);
   return buf;
 }
@@ -62,6 +63,27 @@ int peak(const std::vector<std::int16_t>& buf, int from, int to, int side = 0) {
   for (int i = from; i < to && std::size_t(2 * i + 1) < buf.size(); ++i)
     top = std::max(top, std::abs(int(buf[std::size_t(2 * i + side)])));
   return top;
+}
+
+// The biggest change from one frame to the next on one side, in [from, to).
+int largestStep(const std::vector<std::int16_t>& buf, int from, int to, int side) {
+  int top = 0;
+  for (int i = std::max(from, 1); i < to && std::size_t(2 * i + 1) < buf.size(); ++i)
+    top = std::max(top, std::abs(buf[std::size_t(2 * i + side)] - buf[std::size_t(2 * i - 2 + side)]));
+  return top;
+}
+// The steepest step between frames of a sine of this peak and pitch.
+double steepestSlope(double peak, double hz) { return 2 * peak * std::sin(kPi * hz / 44100); }
+// The amplitude of one frequency in frames [from, to) of the left side.
+double amplitudeAt(const std::vector<std::int16_t>& buf, int from, int to, double hz) {
+  double re = 0, im = 0, weight = 0;
+  for (int i = from; i < to; ++i) {
+    const double w = 0.5 - 0.5 * std::cos(2 * kPi * (i - from) / (to - from));  // a Hann window
+    re += w * buf[std::size_t(2 * i)] * std::cos(2 * kPi * hz * i / 44100);
+    im += w * buf[std::size_t(2 * i)] * std::sin(2 * kPi * hz * i / 44100);
+    weight += w;
+  }
+  return 2 * std::hypot(re, im) / weight;
 }
 
 const char* const kDamaged[] = {"rommel.mid",         "afgebroken.mid",   "rommelspoor.mid", "sporen_weg.mid",
@@ -305,18 +327,133 @@ class TestAudio : public QObject {
     synth::destroy(t);
   }
 
-  // The font's second program turns the velocity-to-filter default off: a soft
-  // note there is softer than a hard one by its velocity alone, as on the first.
-  void fontTurnsVelocityToFilterOff() {
-    auto loudest = [](int program, int velocity) {
-      return peak(onSine(head(1) + chunk("MTrk", QByteArray::fromHex("00c0") + char(program) + QByteArray::fromHex("0090") +
-                                                     char(69) + char(velocity) + QByteArray::fromHex("81408045 40 00ff2f00")),
-                         22050),
-                  4410, 22050);
+  // A note struck at velocity 64 is no darker than one at 63: its colour is
+  // the font's at every velocity. A chord through the font's low-pass keeps
+  // the balance of its four notes from velocity 63 to 64.
+  void velocityKeepsTheColour() {
+    auto balance = [](int velocity) {
+      // The four note-ons at once, and half a second later their note-offs (at velocity 0).
+      QByteArray on = QByteArray::fromHex("00c001 0090"), off = QByteArray::fromHex("8140");
+      for (int key : {57, 69, 81, 93}) {
+        if (key != 57) on += char(0), off += char(0);
+        on += char(key) + QByteArray(1, char(velocity));
+        off += char(key) + QByteArray(1, 0);
+      }
+      const std::vector<std::int16_t> buf =
+          onSine(head(1) + chunk("MTrk", on + off + QByteArray::fromHex("00ff2f00")), 22050);
+      if (buf.empty()) return std::vector<double>(4, 0.0);
+      std::vector<double> parts;
+      for (double hz : {220.0, 440.0, 880.0, 1760.0}) parts.push_back(amplitudeAt(buf, 4410, 22050, hz));
+      const double sum = parts[0] + parts[1] + parts[2] + parts[3];
+      for (double& p : parts) p /= sum;
+      return parts;
     };
-    const double plain = double(loudest(0, 100)) / loudest(0, 127), dull = double(loudest(1, 100)) / loudest(1, 127);
-    QVERIFY(loudest(1, 127) > 1000);
-    QVERIFY2(qAbs(dull / plain - 1) < 0.03, qPrintable(QStringLiteral("%1 against %2").arg(dull).arg(plain)));
+    const std::vector<double> soft = balance(63), hard = balance(64);
+    for (std::size_t i = 0; i < soft.size(); ++i)
+      QVERIFY2(qAbs(hard[i] / soft[i] - 1) < 0.02,
+               qPrintable(QStringLiteral("note %1: %2 against %3").arg(i).arg(hard[i]).arg(soft[i])));
+    QVERIFY(soft[3] > 0.01);  // the low-pass leaves the top note audible
+  }
+
+  // A sample's loop turns from its end back to its start without a click: no
+  // step from one frame to the next is steeper than the sine's own slope.
+  void loopTurnsWithoutAClick_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("root key") << 69;
+    QTest::newRow("an octave up") << 81;
+    QTest::newRow("a fifth down") << 62;
+  }
+  void loopTurnsWithoutAClick() {
+    QFETCH(int, key);
+    // Two seconds: the loop turns about a hundred times at the root key.
+    const std::vector<std::int16_t> buf = onSine(
+        head(1) + chunk("MTrk", QByteArray::fromHex("0090") + char(key) + QByteArray::fromHex("7f 8300") + char(0x80) +
+                                    char(key) + QByteArray::fromHex("40 00ff2f00")),
+        88200);
+    QVERIFY(!buf.empty());
+    const double slope = steepestSlope(peak(buf, 4410, 88200), 440 * std::pow(2.0, (key - 69) / 12.0));
+    const int jump = largestStep(buf, 0, 88200, 0);
+    QVERIFY2(jump <= slope * 1.02, qPrintable(QStringLiteral("step %1 against a slope of %2").arg(jump).arg(slope)));
+  }
+
+  // Between the sample's points the note follows a smooth curve: the test sine
+  // (44 kHz, played at 44.1) leaves only faint mirror images of itself, at
+  // 44,000 - 440 and 44,000 + 440 Hz, which the output's rate folds down to
+  // 540 and 340 Hz. A straight line between points leaves them at -80 dB,
+  // the curve below -100.
+  void interpolationLeavesFaintImages() {
+    const std::vector<std::int16_t> buf = onSine(
+        head(1) + chunk("MTrk", QByteArray::fromHex("00904560 8300804540 00ff2f00")), 50000);
+    QVERIFY(!buf.empty());
+    const double tone = amplitudeAt(buf, 4410, 48510, 440);
+    QVERIFY(tone > 3000);
+    for (double image : {340.0, 540.0}) {
+      const double db = 20 * std::log10(amplitudeAt(buf, 4410, 48510, image) / tone);
+      QVERIFY2(db < -95, qPrintable(QStringLiteral("%1 Hz at %2 dB").arg(image).arg(db)));
+    }
+  }
+
+  // A controller that sweeps during a note moves its sound smoothly: the pan
+  // from far left to far right, the modulation wheel the low-pass's corner from
+  // 523 Hz up four octaves, both in steps of 16 every 50 ms. No step from one
+  // frame to the next is steeper than the note's own slope at its loudest. A
+  // moving corner also moves the note's phase, which quickens it for a moment:
+  // by some 6% here, where a corner that jumps makes steps a third steeper.
+  void controllerSweepHasNoSteps_data() {
+    QTest::addColumn<int>("program");
+    QTest::addColumn<int>("controller");
+    QTest::addColumn<int>("loudestAt");  // the controller's value where the note is loudest
+    QTest::addColumn<double>("allowed");  // times that slope
+    QTest::newRow("pan") << 0 << 10 << 0 << 1.02;
+    QTest::newRow("filter") << 1 << 1 << 127 << 1.15;
+  }
+  void controllerSweepHasNoSteps() {
+    QFETCH(int, program);
+    QFETCH(int, controller);
+    QFETCH(int, loudestAt);
+    QFETCH(double, allowed);
+    // The controller at `value`, a note, `sweep` while it sounds, and its note-off.
+    auto play = [&](const QByteArray& sweep, int value) {
+      const QByteArray events = QByteArray::fromHex("00c0") + char(program) + QByteArray::fromHex("00b0") +
+                                char(controller) + char(value) + QByteArray::fromHex("00904560") + sweep +
+                                QByteArray::fromHex("0a804540 00ff2f00");
+      return onSine(head(1) + chunk("MTrk", events), 33075);
+    };
+    const std::vector<std::int16_t> still = play(QByteArray::fromHex("5a804540"), loudestAt);
+    const double slope = steepestSlope(std::max(peak(still, 0, 33075, 0), peak(still, 0, 33075, 1)), 440);
+    QByteArray sweep;
+    for (int value = 16; value <= 128; value += 16)
+      sweep += QByteArray::fromHex("0ab0") + char(controller) + char(std::min(value, 127));
+    const std::vector<std::int16_t> swept = play(sweep, 0);
+    QVERIFY(!swept.empty() && slope > 100);
+    for (int side : {0, 1}) {
+      const int jump = largestStep(swept, 0, 33075, side);
+      QVERIFY2(jump <= slope * allowed,
+               qPrintable(QStringLiteral("side %1: step %2 against a slope of %3").arg(side).arg(jump).arg(slope)));
+    }
+  }
+
+  // The reverb send (controller 91) leaves the room ringing after a note's
+  // release; without it the note falls silent.
+  void reverbSendRingsAfterTheNote_data() {
+    QTest::addColumn<int>("send");
+    QTest::addColumn<bool>("rings");
+    QTest::newRow("no send") << 0 << false;
+    QTest::newRow("as the tunes send") << 40 << true;
+    QTest::newRow("full send") << 127 << true;
+  }
+  void reverbSendRingsAfterTheNote() {
+    QFETCH(int, send);
+    QFETCH(bool, rings);
+    // Half a second of the note, its release of 100 ms, and the end of the tune.
+    const std::vector<std::int16_t> buf = onSine(
+        head(1) + chunk("MTrk", QByteArray::fromHex("00b05b") + char(send) +
+                                    QByteArray::fromHex("00904560 60804540 00ff2f00")),
+        44100);
+    QVERIFY(peak(buf, 4410, 22050) > 3000);
+    // From 150 to 450 ms after the note-off.
+    const int tail = std::max(peak(buf, 28665, 41895, 0), peak(buf, 28665, 41895, 1));
+    QVERIFY2(rings ? tail > 20 : tail == 0, qPrintable(QString::number(tail)));
   }
 
   // The pan controller: 0 and 127 are the far sides, 32 and 96 half way.

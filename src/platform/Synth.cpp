@@ -232,10 +232,11 @@ double source(std::uint16_t src, const Channel& ch, int key, int vel) {
   return b >= 0 ? curve(b) : -curve(-b);
 }
 
-// The modulators every voice has unless its instrument replaces them.
+// The modulators every voice has unless its instrument replaces them. The
+// format's velocity-to-filter default is left out: as written it switches at
+// velocity 64, so a note at 64 would sound darker than one at 63.
 const Modulator kDefaultMods[] = {
     {0x0502, sf::kAttenuation, 960, 0, 0},       // velocity
-    {0x0102, sf::kFilterFc, -2400, 0x0C02, 0},   // velocity
     {0x000D, sf::kVibLfoToPitch, 50, 0, 0},      // channel pressure
     {0x0081, sf::kVibLfoToPitch, 50, 0, 0},      // modulation wheel
     {0x0587, sf::kAttenuation, 960, 0, 0},       // volume
@@ -244,6 +245,7 @@ const Modulator kDefaultMods[] = {
     {0x028A, sf::kPan, 500, 0, 0},
     {0x058B, sf::kAttenuation, 960, 0, 0},       // expression
     {0x020E, sf::kPitch, 12700, 0x0010, 0},      // pitch wheel, times its range
+    {0x00DB, sf::kReverbSend, 200, 0, 0},        // reverb send
 };
 
 // Generators a preset zone may not change.
@@ -394,11 +396,136 @@ struct Voice {
   VolEnv vol;
   ModEnv modEnv;
   Lfo modLfo, vibLfo;
+  bool wrapped = false;  // has gone round its loop: the point before the loop start is its end
+  bool started = false;  // has rendered a block: there is something to ramp from
   double gain = 0;  // at the end of the last block
-  double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  double left = 0, right = 0, send = 0;  // pan and reverb send at the end of the last block
+  std::array<double, 5> coef{1, 0, 0, 0, 0};  // the low-pass: b0 b1 b2 a1 a2
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
   double lastFc = -1, lastQ = -1;
+  // What the last block worked out, to skip the same sums in the next.
+  double lastCents = 1e9, lastStep = 0, lastAtt = -1, lastAttGain = 0, lastPan = 1e9;
 
   double g(int i) const { return gen[std::size_t(i)] + mod[std::size_t(i)]; }
+};
+
+// ---- The room ----
+
+// The classic small-room reverb: for each side eight comb filters side by
+// side, then four all-passes in a row. The right side's delays are a little
+// longer than the left's, so the two sides differ and the room sounds wide.
+// Its work per frame is fixed, whatever the tune does. The combs are left
+// undamped: so no frame of a delay line waits on the one before it.
+class Reverb {
+ public:
+  void setup(int rate) {
+    // Delays in frames at 44.1 kHz, mutually prime so their echoes do not pile up.
+    constexpr int kCombs[8] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+    constexpr int kPasses[4] = {556, 441, 341, 225};
+    constexpr int kSpread = 23;
+    auto frames = [rate](int at44k) { return std::size_t(std::max(1L, std::lround(double(at44k) * rate / 44100))); };
+    for (int side = 0; side < 2; ++side) {
+      for (int i = 0; i < 8; ++i)
+        combs_[std::size_t(side * 8 + i)].line.assign(frames(kCombs[i] + side * kSpread), 0);
+      for (int i = 0; i < 4; ++i)
+        passes_[std::size_t(side * 4 + i)].line.assign(frames(kPasses[i] + side * kSpread), 0);
+    }
+  }
+  // Adds the room's answer to `in` (the sends of every voice, `n` frames; it
+  // is used up and left silent) to the stereo mix; `work` holds 2n floats.
+  void process(float* in, float* mix, float* work, int n) {
+    float loudestIn = 0;
+    for (int i = 0; i < n; ++i) loudestIn = std::max(loudestIn, std::fabs(in[i]));
+    // Nothing going in and the tail died away: no work, and no values too
+    // small for the processor to handle at speed.
+    if (loudestIn == 0 && level_ < kQuiet) {
+      level_ = 0;
+      return;
+    }
+    for (int i = 0; i < n; ++i) in[i] *= kInputGain;
+    for (int side = 0; side < 2; ++side) {
+      float* acc = work + std::size_t(side) * std::size_t(n);
+      std::fill_n(acc, n, 0.0f);
+      // Each delay line in runs up to its end, four frames at a time.
+      for (int c = 0; c < 8; ++c) {
+        Line& comb = combs_[std::size_t(side * 8 + c)];
+        for (int i = 0; i < n;) {
+          const int run = int(std::min<std::size_t>(std::size_t(n - i), comb.line.size() - comb.at));
+          float* line = comb.line.data() + comb.at;
+          const float* x = in + i;
+          float* sum = acc + i;
+          int k = 0;
+          for (; k + 4 <= run; k += 4) {
+            const Four out = load(line + k);
+            store(line + k, load(x + k) + out * kFeedback);
+            store(sum + k, load(sum + k) + out);
+          }
+          for (; k < run; ++k) {
+            const float out = line[k];
+            line[k] = x[k] + out * kFeedback;
+            sum[k] += out;
+          }
+          i += run;
+          comb.at = (comb.at + std::size_t(run)) % comb.line.size();
+        }
+      }
+      for (int a = 0; a < 4; ++a) {
+        Line& pass = passes_[std::size_t(side * 4 + a)];
+        for (int i = 0; i < n;) {
+          const int run = int(std::min<std::size_t>(std::size_t(n - i), pass.line.size() - pass.at));
+          float* line = pass.line.data() + pass.at;
+          float* x = acc + i;
+          int k = 0;
+          for (; k + 4 <= run; k += 4) {
+            const Four held = load(line + k), v = load(x + k);
+            store(line + k, v + held * 0.5f);
+            store(x + k, held - v);
+          }
+          for (; k < run; ++k) {
+            const float held = line[k], v = x[k];
+            line[k] = v + held * 0.5f;
+            x[k] = held - v;
+          }
+          i += run;
+          pass.at = (pass.at + std::size_t(run)) % pass.line.size();
+        }
+      }
+    }
+    const float* l = work;
+    const float* r = work + n;
+    float loudestOut = 0;
+    for (int i = 0; i < n; ++i) {
+      const float outL = l[i] * kWetSame + r[i] * kWetCross, outR = r[i] * kWetSame + l[i] * kWetCross;
+      mix[2 * i] += outL;
+      mix[2 * i + 1] += outR;
+      loudestOut = std::max(loudestOut, std::max(std::fabs(outL), std::fabs(outR)));
+    }
+    level_ = loudestOut;
+    std::fill_n(in, n, 0.0f);
+  }
+  // Still sounding: the tune has not ended while its room rings.
+  bool sounding() const { return level_ >= kQuiet; }
+
+ private:
+  static constexpr float kInputGain = 0.015f;
+  static constexpr float kFeedback = 0.756f;  // a small room: about 0.75 s to die away
+  // Each side hears mostly itself and a quarter of the other.
+  static constexpr float kWet = 2.7f, kWetSame = kWet * 0.75f, kWetCross = kWet * 0.25f;
+  static constexpr float kQuiet = 0.01f;  // of one step of the output
+  struct Line {
+    std::vector<float> line;
+    std::size_t at = 0;
+  };
+  using Four = float __attribute__((vector_size(16)));
+  static Four load(const float* p) {
+    Four v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+  static void store(float* p, Four v) { std::memcpy(p, &v, sizeof v); }
+  std::array<Line, 16> combs_;
+  std::array<Line, 8> passes_;
+  float level_ = 0;
 };
 
 }  // namespace
@@ -420,6 +547,8 @@ struct Tune {
   std::uint64_t tailFrames = 0;
   std::uint64_t clock = 0;     // frames rendered, over every pass
   std::vector<float> mix;      // stereo
+  std::array<float, kBlock * 3> bus{};  // what one block sends to the room, then the room's work
+  Reverb reverb;
 };
 
 namespace {
@@ -436,18 +565,10 @@ void updateMods(Voice& v, const Channel& ch) {
   }
 }
 
-// The velocity-to-filter default has been written with a velocity switch of
-// either direction, or none, as its amount source; fonts turn it off (amount 0)
-// in any of these forms, and each must replace it.
-bool velocityToFilter(const Modulator& m) {
-  return m.src == 0x0102 && m.dest == sf::kFilterFc && m.transform == 0 &&
-         (m.amountSrc == 0 || m.amountSrc == 0x0C02 || m.amountSrc == 0x0D02);
-}
-
 void addMod(Voice& v, const Modulator& m, bool replace) {
   if (replace)
     for (int i = 0; i < v.modCount; ++i)
-      if (v.mods[std::size_t(i)].sameAs(m) || (velocityToFilter(m) && velocityToFilter(v.mods[std::size_t(i)]))) {
+      if (v.mods[std::size_t(i)].sameAs(m)) {
         v.mods[std::size_t(i)] = m;
         return;
       }
@@ -622,31 +743,130 @@ void apply(Tune& t, const Event& e) {
   t.changed[std::size_t(ch)] = true;
 }
 
-// Adds `n` frames (at most one block) of one voice to the stereo mix.
-void renderVoice(Tune& t, Voice& v, float* mix, int n) {
+// One block of a voice: where each of its gains and filter coefficients
+// starts and how much it moves each frame, so that nothing steps at the
+// block's edge.
+struct Ramp {
+  double left, right, send;
+  double dLeft, dRight, dSend;
+  std::array<double, 5> coef, dCoef;
+};
+
+// The sample at point `j` of a looping voice, or one near the sample's ends:
+// past the loop's end the loop starts again, and once it has gone round, the
+// point before its start is its end.
+double pointAt(const std::vector<std::int16_t>& pcm, std::int64_t j, bool loop, bool wrapped, std::int64_t loopStart,
+               std::int64_t loopEnd) {
+  if (loop) {
+    if (j >= loopEnd) j = loopStart + (j - loopStart) % (loopEnd - loopStart);
+    else if (j < loopStart && wrapped) j = loopEnd - (loopStart - j);
+  }
+  return j < 0 || j >= std::int64_t(pcm.size()) ? 0.0 : pcm[std::size_t(j)];
+}
+
+enum Filter { kOpen, kStill, kMoving };
+
+// Adds `n` frames of one voice to the stereo mix and its reverb send to `bus`.
+// Between sample points a cubic through the four nearest: far less of the
+// sample's top comes back mirrored as noise than with a straight line.
+
+template <Filter kFilter>
+void playBlock(Voice& v, const Ramp& ramp, double step, bool loop, float* mix, float* bus, int n) {
+  const std::vector<std::int16_t>& samples = v.sample->pcm;
+  const std::int16_t* pcm = samples.data();
+  const auto loopStart = std::int64_t(v.loopStart), loopEnd = std::int64_t(v.loopEnd);
+  const double loopFrom = v.loopStart, loopTo = v.loopEnd, end = v.end;
+  // Points [first, last) can be read straight from the sample.
+  const std::int64_t last = loop ? loopEnd : std::int64_t(samples.size());
+  bool wrapped = v.wrapped;
+  std::int64_t first = loop && wrapped ? loopStart + 1 : 1;
+  double pos = v.pos;
+  // Gains in single precision, as the mix is.
+  float left = float(ramp.left), right = float(ramp.right), send = float(ramp.send);
+  const float dLeft = float(ramp.dLeft), dRight = float(ramp.dRight), dSend = float(ramp.dSend);
+  double b0 = ramp.coef[0], b1 = ramp.coef[1], b2 = ramp.coef[2], a1 = ramp.coef[3], a2 = ramp.coef[4];
+  double x1 = v.x1, x2 = v.x2, y1 = v.y1, y2 = v.y2;
+  for (int i = 0; i < n; ++i) {
+    const auto idx = std::int64_t(pos);
+    const double t = pos - double(idx);
+    double p0, p1, p2, p3;
+    if (idx >= first && idx + 2 < last) {
+      const std::int16_t* p = pcm + idx;
+      p0 = p[-1], p1 = p[0], p2 = p[1], p3 = p[2];
+    } else {
+      p0 = pointAt(samples, idx - 1, loop, wrapped, loopStart, loopEnd);
+      p1 = pointAt(samples, idx, loop, wrapped, loopStart, loopEnd);
+      p2 = pointAt(samples, idx + 1, loop, wrapped, loopStart, loopEnd);
+      p3 = pointAt(samples, idx + 2, loop, wrapped, loopStart, loopEnd);
+    }
+    // Catmull-Rom: through p1 and p2 with the slopes their neighbours give.
+    // Its terms are summed side by side rather than nested, so the next
+    // frame need not wait for them.
+    const double c1 = 0.5 * (p2 - p0), c2 = p0 - 2.5 * p1 + 2 * p2 - 0.5 * p3, c3 = 0.5 * (p3 - p0) + 1.5 * (p1 - p2);
+    const double x = (p1 + t * c1) + (t * t) * (c2 + t * c3);
+    double y = x;
+    if constexpr (kFilter == kMoving)
+      b0 += ramp.dCoef[0], b1 += ramp.dCoef[1], b2 += ramp.dCoef[2], a1 += ramp.dCoef[3], a2 += ramp.dCoef[4];
+    if constexpr (kFilter != kOpen) {
+      y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+      y2 = y1, y1 = y;
+    }
+    x2 = x1, x1 = x;
+    left += dLeft, right += dRight, send += dSend;
+    const auto out = float(y);
+    mix[2 * i] += out * left;
+    mix[2 * i + 1] += out * right;
+    bus[i] += out * send;
+    pos += step;
+    if (loop) {
+      if (pos >= loopTo) {
+        pos = loopFrom + std::fmod(pos - loopFrom, loopTo - loopFrom);
+        wrapped = true;
+        first = loopStart + 1;
+      }
+    } else if (pos >= end) {
+      v.on = false;
+      break;
+    }
+  }
+  v.pos = pos;
+  v.wrapped = wrapped;
+  v.x1 = x1, v.x2 = x2;
+  // An open filter passes its input: so it is when it closes again.
+  v.y1 = kFilter != kOpen ? y1 : x1, v.y2 = kFilter != kOpen ? y2 : x2;
+}
+
+// Adds `n` frames (at most one block) of one voice to the stereo mix and the
+// room's input.
+void renderVoice(Tune& t, Voice& v, float* mix, float* bus, int n) {
   const sf::Sample& s = *v.sample;
   const double modEnv = v.modEnv.level, modLfo = v.modLfo.value(), vibLfo = v.vibLfo.value();
   const double root = v.g(sf::kRootKey) >= 0 ? v.g(sf::kRootKey) : s.rootKey;
   const double cents = (v.pitchKey - root) * v.g(sf::kScaleTuning) + v.g(sf::kCoarseTune) * 100 +
                        v.g(sf::kFineTune) + s.correction + v.g(sf::kPitch) + modEnv * v.g(sf::kModEnvToPitch) +
                        modLfo * v.g(sf::kModLfoToPitch) + vibLfo * v.g(sf::kVibLfoToPitch);
-  const double step = std::pow(2.0, std::clamp(cents, -12000.0, 12000.0) / 1200.0) * s.rate / t.rate;
+  if (cents != v.lastCents) {
+    v.lastCents = cents;
+    v.lastStep = std::pow(2.0, std::clamp(cents, -12000.0, 12000.0) / 1200.0) * s.rate / t.rate;
+  }
+  const double step = v.lastStep;
 
   // A two-pole low-pass; open when its corner lies near the top of the band.
   const double fc = std::clamp(v.g(sf::kFilterFc) + modEnv * v.g(sf::kModEnvToFilterFc) +
                                    modLfo * v.g(sf::kModLfoToFilterFc), 1500.0, 13500.0);
   const double q = std::clamp(v.g(sf::kFilterQ), 0.0, 960.0);
+  std::array<double, 5> coef = v.coef;
   if (std::fabs(fc - v.lastFc) > 1 || q != v.lastQ) {
     v.lastFc = fc, v.lastQ = q;
     const double hz = 8.176 * std::pow(2.0, fc / 1200);
     if (hz >= 0.45 * t.rate) {
-      v.b0 = 1, v.b1 = v.b2 = v.a1 = v.a2 = 0;
+      coef = {1, 0, 0, 0, 0};
     } else {
       const double w = 2 * kPi * hz / t.rate;
       const double alpha = std::sin(w) / (2 * std::pow(10.0, (q / 10 - 3.01) / 20));
       const double a0 = 1 + alpha, cw = std::cos(w);
-      v.b0 = (1 - cw) / 2 / a0, v.b1 = (1 - cw) / a0, v.b2 = v.b0;
-      v.a1 = -2 * cw / a0, v.a2 = (1 - alpha) / a0;
+      coef[0] = (1 - cw) / 2 / a0, coef[1] = (1 - cw) / a0, coef[2] = coef[0];
+      coef[3] = -2 * cw / a0, coef[4] = (1 - alpha) / a0;
     }
   }
 
@@ -660,30 +880,35 @@ void renderVoice(Tune& t, Voice& v, float* mix, int n) {
   v.modEnv.advance(n);
   v.modLfo.advance(n);
   v.vibLfo.advance(n);
-  const double to = v.vol.amp * gainOf(att);
+  if (att != v.lastAtt) v.lastAtt = att, v.lastAttGain = gainOf(att);
+  const double to = v.vol.amp * v.lastAttGain;
   v.gain = to;
   const double pan = std::clamp(v.g(sf::kPan), -500.0, 500.0);
-  const double left = std::cos((pan + 500) / 1000 * kPi / 2), right = std::sin((pan + 500) / 1000 * kPi / 2);
-
-  const std::int16_t* pcm = s.pcm.data();
-  const bool loop = v.loops || (v.loopsUntilRelease && !v.released);
-  for (int i = 0; i < n; ++i) {
-    const auto idx = std::size_t(v.pos);
-    const double frac = v.pos - double(idx);
-    const double x = pcm[idx] + frac * (pcm[idx + 1] - pcm[idx]);
-    const double y = v.b0 * x + v.b1 * v.x1 + v.b2 * v.x2 - v.a1 * v.y1 - v.a2 * v.y2;
-    v.x2 = v.x1, v.x1 = x, v.y2 = v.y1, v.y1 = y;
-    const double gn = from + (to - from) * (i + 1) / n;
-    mix[2 * i] += float(y * gn * left);
-    mix[2 * i + 1] += float(y * gn * right);
-    v.pos += step;
-    if (loop) {
-      if (v.pos >= v.loopEnd) v.pos = v.loopStart + std::fmod(v.pos - v.loopStart, v.loopEnd - v.loopStart);
-    } else if (v.pos >= v.end) {
-      v.on = false;
-      return;
-    }
+  double left = v.left, right = v.right;
+  if (pan != v.lastPan) {
+    v.lastPan = pan;
+    left = std::cos((pan + 500) / 1000 * kPi / 2), right = std::sin((pan + 500) / 1000 * kPi / 2);
   }
+  const double send = std::clamp(v.g(sf::kReverbSend), 0.0, 1000.0) / 1000;
+  if (!v.started) {
+    v.started = true;
+    v.left = left, v.right = right, v.send = send;
+    v.coef = coef;
+  }
+  Ramp ramp;
+  ramp.left = from * v.left, ramp.right = from * v.right, ramp.send = from * v.send;
+  ramp.dLeft = (to * left - ramp.left) / n, ramp.dRight = (to * right - ramp.right) / n;
+  ramp.dSend = (to * send - ramp.send) / n;
+  ramp.coef = v.coef;
+  for (std::size_t k = 0; k < 5; ++k) ramp.dCoef[k] = (coef[k] - v.coef[k]) / n;
+  v.left = left, v.right = right, v.send = send;
+  v.coef = coef;
+
+  const bool loop = v.loops || (v.loopsUntilRelease && !v.released);
+  const std::array<double, 5> open{1, 0, 0, 0, 0};
+  if (ramp.coef != coef) playBlock<kMoving>(v, ramp, step, loop, mix, bus, n);
+  else if (coef != open) playBlock<kStill>(v, ramp, step, loop, mix, bus, n);
+  else playBlock<kOpen>(v, ramp, step, loop, mix, bus, n);
   if (v.vol.stage == kDone) v.on = false;
 }
 
@@ -699,6 +924,7 @@ Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat, const QString&
   t->font = soundfont::load(fontPath.isEmpty() ? soundfont::defaultPath() : fontPath, t->song.uses);
   if (!t->font) return nullptr;
   t->mix.resize(4096 * 2);
+  t->reverb.setup(sampleRate);
   return t.release();
 }
 
@@ -712,6 +938,7 @@ void render(Tune* t, std::int16_t* out, int frames, int channels) {
   }
   if (t->mix.size() < std::size_t(frames) * 2) t->mix.resize(std::size_t(frames) * 2);
   float* mix = t->mix.data();
+  float* bus = t->bus.data();
   std::fill_n(mix, std::size_t(frames) * 2, 0.0f);
   const std::vector<Event>& ev = t->song.events;
   for (int done = 0; done < frames;) {
@@ -747,14 +974,16 @@ void render(Tune* t, std::int16_t* out, int frames, int channels) {
     }
     t->changed.fill(false);
     for (Voice& v : t->voices)
-      if (v.on) renderVoice(*t, v, mix + 2 * done, n);
+      if (v.on) renderVoice(*t, v, mix + 2 * done, bus, n);
+    t->reverb.process(bus, mix + 2 * done, bus + kBlock, n);
     done += n;
     t->frame += std::uint64_t(n);
     t->clock += std::uint64_t(n);
   }
   if (t->ended) {
     t->tailFrames += std::uint64_t(frames);
-    const bool sounding = std::any_of(t->voices.begin(), t->voices.end(), [](const Voice& v) { return v.on; });
+    const bool sounding = t->reverb.sounding() ||
+                          std::any_of(t->voices.begin(), t->voices.end(), [](const Voice& v) { return v.on; });
     // Tails of at most a few seconds: a release the font makes endless ends here.
     if (!sounding || t->tailFrames > std::uint64_t(t->rate) * 4) t->done.store(true);
   }

@@ -5,13 +5,14 @@ tests need, written here from nothing (deterministic).
     /usr/bin/python3 tools/sound/sinefont.py
 
 One preset (bank 0, program 0) with one instrument: a sine of exactly 440 Hz at
-its root key 69 (100 frames a period at 44 kHz), looped over its second half,
-with a 10 ms attack and a 100 ms release. The tests play notes on it and read
-back pitch, level and silence.
+its root key 69 (100 frames a period at 44 kHz), with a 10 ms attack and a
+100 ms release. The tests play notes on it and read back pitch, level and
+silence. It loops over nine periods from a crest; after the loop's end the
+sample holds the sine upside down, as a font's sample may hold anything there:
+a looping note that ever reads it clicks at each turn of the loop.
 
-Program 1 plays the same sine through a low-pass at 523 Hz, and turns the
-velocity-to-filter default modulator off (amount 0, written with a velocity
-switch as many fonts write it): its notes are as bright at every velocity.
+Program 1 plays the same sine through a low-pass at 523 Hz, which the
+modulation wheel opens by four octaves.
 """
 
 import math
@@ -23,6 +24,7 @@ OUT = ROOT / "tests" / "fixtures" / "sound" / "sinus.sf2"
 
 RATE = 44000
 FRAMES = 2000
+LOOP_START, LOOP_END = 1025, 1925
 AMPLITUDE = 16000
 
 
@@ -44,7 +46,7 @@ def timecents(seconds):
 
 
 def main():
-    pcm = [round(AMPLITUDE * math.sin(2 * math.pi * i / 100)) for i in range(FRAMES)]
+    pcm = [round((1 if i < LOOP_END else -1) * AMPLITUDE * math.sin(2 * math.pi * i / 100)) for i in range(FRAMES)]
     smpl = struct.pack(f"<{FRAMES}h", *pcm) + b"\0" * 92  # 46 zero frames after each sample
     info = chunk(b"ifil", struct.pack("<HH", 2, 1)) + chunk(b"isng", b"EMU8000\0") + chunk(b"INAM", b"Sinus\0")
     phdr = (name("Sinus") + struct.pack("<HHHIII", 0, 0, 0, 0, 0, 0)
@@ -59,10 +61,10 @@ def main():
     dull = [(43, 127 << 8), (34, timecents(0.01)), (38, timecents(0.1)), (8, 7200), (54, 1), (53, 0)]
     ibag = (struct.pack("<HH", 0, 0) + struct.pack("<HH", len(gens), 0)
             + struct.pack("<HH", len(gens) + len(dull), 1))
-    imod = struct.pack("<HHhHH", 0x0102, 8, 0, 0x0D02, 0) + b"\0" * 10
+    imod = struct.pack("<HHhHH", 0x0081, 8, 4800, 0, 0) + b"\0" * 10
     igen = b"".join(struct.pack("<HH" if op == 43 else "<Hh", op, amount) for op, amount in gens + dull)
     igen += struct.pack("<Hh", 0, 0)
-    shdr = (name("sinus") + struct.pack("<IIIIIBbHH", 0, FRAMES, FRAMES // 2, FRAMES, RATE, 69, 0, 0, 1)
+    shdr = (name("sinus") + struct.pack("<IIIIIBbHH", 0, FRAMES, LOOP_START, LOOP_END, RATE, 69, 0, 0, 1)
             + name("EOS") + struct.pack("<IIIIIBbHH", 0, 0, 0, 0, 0, 0, 0, 0, 0))
     pdta = b"".join(chunk(cid, body) for cid, body in [
         (b"phdr", phdr), (b"pbag", pbag), (b"pmod", pmod), (b"pgen", pgen), (b"inst", inst),
