@@ -113,6 +113,8 @@ void TestShell::startupShowsIntroThenMenu() {
   p.starten();
   QVERIFY(p.intro() && p.intro()->isVisible());
   QCOMPARE(p.intro()->objectName(), QStringLiteral("frmIntro"));
+  // The icon is read once the window stands.
+  QTRY_VERIFY(!p.intro()->windowIcon().isNull());
   const QList<QSize> icoon = p.intro()->windowIcon().availableSizes();
   QVERIFY(icoon.contains(QSize(48, 48)) && icoon.contains(QSize(16, 16)));
   QVERIFY(!icoon.contains(QSize(256, 256)));  // kept for the program's life
