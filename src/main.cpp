@@ -2,6 +2,7 @@
 #include <QThreadPool>
 
 #include "platform/QtTexts.h"
+#include "platform/Screen.h"
 #include "shell/Programma.h"
 
 int main(int argc, char** argv) {
@@ -9,12 +10,13 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("KwispelBol"));
   // The menu hides behind the exercises; only the end window ends the program.
   app.setQuitOnLastWindowClosed(false);
-  // Every text a child can see is Dutch, also Qt's own (a text box's context menu).
-  platform::loadDutchQtTexts();
   // Qt converts large pictures on pool threads; let them go soon after, so the
   // idle menu does not keep them.
   QThreadPool::globalInstance()->setExpiryTimeout(2000);
   shell::Programma programma;
   programma.starten();
+  // Every text a child can see is Dutch, also Qt's own (a text box's context
+  // menu); the start-up window shows none of them, so they load once it stands.
+  platform::afterFirstShow(programma.intro(), [] { platform::loadDutchQtTexts(); });
   return app.exec();
 }

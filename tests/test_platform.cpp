@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -26,6 +28,7 @@
 #include "platform/Picture.h"
 #include "platform/QtTexts.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "platform/Sound.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
@@ -279,6 +282,44 @@ class TestPlatform : public QObject {
     QVERIFY(Picture::load(writeFile(dir, "x.gif", gif)).size() == QSize(4, 3));
   }
 
+  // Drawn a band of rows at a time, an 8-bit picture (or part of one) looks
+  // exactly as drawn in one piece, the last short band too.
+  void picturesDrawnInBands_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("part");
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("window-sized") << QSize(850, 580) << QRect(0, 0, 850, 580) << false;
+    QTest::newRow("exposed part") << QSize(850, 580) << QRect(13, 77, 301, 250) << false;
+    QTest::newRow("part beyond") << QSize(300, 200) << QRect(250, 150, 100, 100) << false;
+    QTest::newRow("one row") << QSize(5000, 3) << QRect(0, 1, 5000, 1) << false;
+    QTest::newRow("transparent entries") << QSize(400, 300) << QRect(0, 0, 400, 300) << true;
+  }
+  void picturesDrawnInBands() {
+    QFETCH(QSize, size);
+    QFETCH(QRect, part);
+    QFETCH(bool, transparent);
+    QImage img(size, QImage::Format_Indexed8);
+    for (int i = 0; i < 256; ++i) img.setColor(i, qRgba(i, 255 - i, (i * 7) & 255, transparent && i % 3 == 0 ? 0 : 255));
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x) img.setPixel(x, y, uint((x * 3 + y * 5) & 255));
+    const auto canvas = [] {
+      QImage c(900, 620, QImage::Format_ARGB32_Premultiplied);
+      c.fill(QColor(0x20, 0x40, 0x60));
+      return c;
+    };
+    QImage banded = canvas(), whole = canvas();
+    {
+      QPainter p(&banded);
+      drawInBands(p, QPoint(7, 9), img, part);
+    }
+    {
+      QPainter p(&whole);
+      const QRect src = part & img.rect();
+      p.drawImage(QPoint(7, 9), img.copy(src).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    QCOMPARE(banded, whole);
+  }
+
   void vectorPictureRendersAtEachSize() {
     const Picture p = Picture::load(QStringLiteral(KB_SOURCE_DATA "/Beeld/kind1.wmf"));
     QVERIFY(p.isVector());
@@ -348,6 +389,34 @@ class TestPlatform : public QObject {
   }
 
   // The context menu of a text box speaks Dutch.
+  // While the pointer is over one of our windows its events say where it is,
+  // without asking the window system; once it has left, the system is asked.
+  void pointerReadFromOurWindows() {
+    watchPointer();
+    QCursor::setPos(5, 5);
+    const QPoint system = QCursor::pos();
+    QWidget w;
+    w.resize(200, 100);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWindow* win = w.windowHandle();
+    QEnterEvent enter(QPointF(10, 20), QPointF(10, 20), QPointF(110, 220));
+    QCoreApplication::sendEvent(win, &enter);
+    QCOMPARE(cursorPos(), QPoint(110, 220));
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), QPointF(30, 40), QPointF(130, 240),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(win, &move);
+    QCOMPARE(cursorPos(), QPoint(130, 240));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(win, &leave);
+    QCOMPARE(cursorPos(), system);
+    // A window that is hidden under the pointer says nothing any more.
+    QCoreApplication::sendEvent(win, &move);
+    QCOMPARE(cursorPos(), QPoint(130, 240));
+    w.hide();
+    QCOMPARE(cursorPos(), system);
+  }
+
   void qtTextsAreDutch() {
     QVERIFY(loadDutchQtTexts());
     QLineEdit box("woord");

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 #include <QTemporaryDir>
@@ -96,6 +97,7 @@ class TestShell : public QObject {
   void balloonBlinks();
   void hintsFollowThePointer();
   void infoMessage();
+  void hiddenMenuGivesItsWindowBack();
   void windowsFillTheScreenAndTakeTheKeyboard();
   void doubleClickOnVerderActsOnce();
   void launchersWithoutExerciseDoNothing();
@@ -113,6 +115,13 @@ void TestShell::startupShowsIntroThenMenu() {
   p.starten();
   QVERIFY(p.intro() && p.intro()->isVisible());
   QCOMPARE(p.intro()->objectName(), QStringLiteral("frmIntro"));
+  // The icon is read once the window stands; the labels that take their
+  // text's size have it before the window's first paint.
+  QTRY_VERIFY(!p.intro()->windowIcon().isNull());
+  for (const char* naam : {"Label1", "Label3", "lblVersion"}) {
+    const QLabel* l = kind<QLabel>(p.intro(), naam);
+    QVERIFY2(l && l->size() == l->sizeHint(), naam);
+  }
   const QList<QSize> icoon = p.intro()->windowIcon().availableSizes();
   QVERIFY(icoon.contains(QSize(48, 48)) && icoon.contains(QSize(16, 16)));
   QVERIFY(!icoon.contains(QSize(256, 256)));  // kept for the program's life
@@ -347,6 +356,27 @@ void TestShell::infoMessage() {
 
 // Without a window manager nothing maximises a window or gives it the keyboard:
 // the program does both for every window it shows.
+// Behind an exercise the menu holds no window (nor its screen-sized buffer);
+// shown again it stands fully painted, with what the child typed.
+void TestShell::hiddenMenuGivesItsWindowBack() {
+  Programmaatje prog;
+  QWidget* menu = prog.menu();
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  kind<QLineEdit>(menu, "txtNaam")->setText(QStringLiteral("Lotte"));
+  klik(kind<QLabel>(menu, "lblOefening1"));
+  QWidget* oefening = QApplication::activeWindow();
+  QTRY_VERIFY(menu->isHidden());
+  QTRY_VERIFY(!menu->windowHandle());
+  prog.p.toonVenster(QStringLiteral("frmMenu"));
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  QCoreApplication::processEvents();
+  QCOMPARE(kind<QLineEdit>(menu, "txtNaam")->text(), QStringLiteral("Lotte"));
+  const QImage opScherm = menu->screen()->grabWindow(menu->winId()).toImage();
+  const QImage getekend = menu->grab().toImage();
+  QCOMPARE(opScherm.convertToFormat(QImage::Format_RGB32), getekend.convertToFormat(QImage::Format_RGB32));
+  if (oefening != menu) delete oefening;
+}
+
 void TestShell::windowsFillTheScreenAndTakeTheKeyboard() {
   Programmaatje prog;
   const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();

@@ -15,7 +15,9 @@ QImage decodeFirstImage(const QByteArray& bytes) {
   QBuffer buf;
   buf.setData(bytes);
   buf.open(QIODevice::ReadOnly);
-  QImageReader reader(&buf);
+  // Most pictures are GIFs: naming the format loads that one decoder, where
+  // guessing from the content would load every picture plugin to ask it.
+  QImageReader reader(&buf, bytes.startsWith("GIF8") ? QByteArray("gif") : QByteArray());
   reader.setDecideFormatFromContent(true);
   QImage img = reader.read();
   if (!img.isNull() || !bytes.startsWith("GIF")) return img;
@@ -89,6 +91,19 @@ QImage onOwnColours(const QImage& decoded) {
 }
 }  // namespace
 
+void drawInBands(QPainter& painter, QPoint at, const QImage& image, const QRect& part) {
+  const QRect src = part & image.rect();
+  if (src.isEmpty()) return;
+  const QImage::Format full = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                      : QImage::Format_RGB32;
+  // 64 kB or so a band.
+  const int rows = std::max(1, (64 << 10) / (4 * src.width()));
+  for (int y = src.top(); y <= src.bottom(); y += rows) {
+    const QRect band(src.left(), y, src.width(), std::min(rows, src.bottom() + 1 - y));
+    painter.drawImage(at + band.topLeft() - src.topLeft(), image.copy(band).convertToFormat(full));
+  }
+}
+
 Picture Picture::fromImage(const QImage& image) {
   Picture p;
   p.image_ = image;
@@ -159,7 +174,9 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
   // Qt shrinks a full-colour image along its own path, which rounds differently
   // from the path an 8-bit one takes; shrink from a passing full-colour copy so
   // a picture looks the same however it is stored. Shrunk pictures are small.
-  if (image_.format() == QImage::Format_Indexed8 &&
+  if (image_.format() == QImage::Format_Indexed8 && !scaled && !painter.transform().isScaling())
+    drawInBands(painter, target.topLeft(), image_, image_.rect());
+  else if (image_.format() == QImage::Format_Indexed8 &&
       (target.width() < image_.width() || target.height() < image_.height()))
     painter.drawImage(target, image_.convertToFormat(QImage::Format_ARGB32_Premultiplied));
   else

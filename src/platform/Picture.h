@@ -10,6 +10,11 @@
 
 class QPainter;
 
+// Draws part of an 8-bit image at natural size in bands of a few rows: the
+// painter converts what it draws to full colour, and a band fits in memory the
+// allocator keeps, where a whole window's picture would be fresh pages each time.
+void drawInBands(QPainter& painter, QPoint at, const QImage& image, const QRect& part);
+
 class Picture {
  public:
   Picture() = default;

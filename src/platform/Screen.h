@@ -5,10 +5,15 @@
 #include <QSize>
 #include <functional>
 
+class QWidget;
+
 namespace platform {
 
 // GetCursorPos: the pointer's position in screen pixels.
 QPoint cursorPos();
+// From here on, cursorPos() reads the pointer from our own windows' events
+// while it is over one of them, instead of asking the window system.
+void watchPointer();
 void setCursorPosSource(std::function<QPoint()> source);  // tests
 
 // The primary screen's size in pixels.
@@ -17,5 +22,12 @@ void setScreenSizeSource(std::function<QSize()> source);  // tests
 
 // Runs pending paint and timer events once; user input waits.
 void letPaintAndTimersRun();
+
+// Runs `then` once, on the event loop, after the window of `w` was first put on
+// the screen: for what the first picture of a window does not need.
+void afterFirstShow(QWidget* w, std::function<void()> then);
+// Runs `then` once the window of `w` is on the screen, before its first paint:
+// what only the paint needs (text metrics load the fonts) waits for the map.
+void beforeFirstPaint(QWidget* w, std::function<void()> then);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "platform/ImageBox.h"
+#include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 #include "shell/Programma.h"
@@ -24,6 +25,7 @@ QIcon vensterIcoon() {
   QImageReader lezer(QStringLiteral(":/kwispelbol.ico"));
   for (int i = 0; i < lezer.imageCount(); ++i) {
     if (!lezer.jumpToImage(i)) break;
+    if (lezer.size().width() > 48) continue;  // not decoded at all
     const QImage beeld = lezer.read();
     if (!beeld.isNull() && beeld.width() <= 48) icoon.addPixmap(QPixmap::fromImage(beeld));
   }
@@ -36,7 +38,6 @@ Intro::Intro(Programma& programma) {
   setObjectName(QStringLiteral("frmIntro"));
   // A small fixed dialog without caption that stays out of the taskbar.
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-  setWindowIcon(vensterIcoon());
   setAutoFillBackground(true);
   kleur(this, QPalette::Window, kGrijs);
   setFixedSize(tw::px(7935), tw::px(5385));
@@ -52,12 +53,16 @@ Intro::Intro(Programma& programma) {
 
   const QColor rood(0xFF, 0, 0), blauw(0, 0, 0xFF);
   const QFont titel = tw::font(QStringLiteral("Arial"), 32.25, true);
-  label(frame, QStringLiteral("Label1"), QStringLiteral("Kwispel"), 4080, 240, 0, 0, rood, titel,
-        Qt::AlignCenter);
-  label(frame, QStringLiteral("Label3"), QStringLiteral("Bol"), 4560, 960, 0, 0, rood, titel,
-        Qt::AlignCenter);
-  label(frame, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"), 4800, 2160, 0, 0, blauw,
-        tw::font(QStringLiteral("Arial"), 12, true), Qt::AlignCenter);
+  // These take their text's size, and measuring a text loads the fonts: that
+  // waits until the window is on the screen, just before its first paint.
+  const auto naarTekst = [this, frame](const char* naam, const char* tekst, int left, int top,
+                                       const QColor& c, const QFont& font) {
+    maatNaarTekst_.push_back(label(frame, QString::fromLatin1(naam), QString::fromLatin1(tekst),
+                                   left, top, 1, 1, c, font, Qt::AlignCenter));
+  };
+  naarTekst("Label1", "Kwispel", 4080, 240, rood, titel);
+  naarTekst("Label3", "Bol", 4560, 960, rood, titel);
+  naarTekst("lblVersion", "Versie 1.0", 4800, 2160, blauw, tw::font(QStringLiteral("Arial"), 12, true));
   label(frame, QStringLiteral("lblIntro3"),
         QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO LUMAVO\" VOOR MEER "
                        "UITLEG."),
@@ -79,9 +84,17 @@ Intro::Intro(Programma& programma) {
 void Intro::toon() {
   if (QScreen* s = QGuiApplication::primaryScreen())
     move(s->availableGeometry().center() - rect().center());
+  platform::beforeFirstPaint(this, [this] {
+    for (QLabel* l : maatNaarTekst_) {
+      l->setWordWrap(false);
+      l->adjustSize();
+    }
+  });
   show();
   raise();
   activateWindow();
+  // Nothing on the screen shows the icon at first: read it once the window stands.
+  platform::afterFirstShow(this, [this] { setWindowIcon(vensterIcoon()); });
 }
 
 void Intro::closeEvent(QCloseEvent* e) { e->ignore(); }

@@ -1,7 +1,9 @@
 #pragma once
 // frmIntro: title, version and a few lines for 3000 ms, then the menu.
 #include <QWidget>
+#include <vector>
 
+class QLabel;
 class VbTimer;
 
 namespace shell {
@@ -16,6 +18,9 @@ class Intro : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+
+ private:
+  std::vector<QLabel*> maatNaarTekst_;  // sized to their text before the first paint
 };
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "platform/ImageBox.h"
 #include "platform/MediaPlayer.h"
@@ -261,6 +262,12 @@ void Menu::hideEvent(QHideEvent* e) {
   tmrInfo_->setEnabled(false);
   tmrTitel_->setEnabled(false);
   Venster::hideEvent(e);
+  // Nor the menu itself: its screen-sized buffer goes back, so an exercise
+  // holds only its own. Showing it again builds a new one and paints anew.
+  if (!e->spontaneous())
+    QTimer::singleShot(0, this, [this] {
+      if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();
+    });
 }
 
 void Menu::titelStap() {

@@ -95,16 +95,25 @@ void Programma::toonVenster(const QString& naam) {
 QWidget* Programma::vensterOpenen(const QString& naam) {
   QWidget* w = exercises::create(naam, *this);
   if (!w) return nullptr;
-  andere_.removeAll(nullptr);
-  andere_.append(w);
+  bijhouden(w);
   toonGroot(w);
   return w;
 }
 
+void Programma::bijhouden(QWidget* w) {
+  andere_.removeAll(nullptr);
+  andere_.append(w);
+#ifdef __GLIBC__
+  // A closed window leaves its pictures and controls as free heap that the
+  // allocator would keep until the program ends; give it back once it is gone
+  // and the window after it stands painted (it would fault the pages in again).
+  connect(w, &QObject::destroyed, this, [] { QTimer::singleShot(1000, [] { malloc_trim(0); }); });
+#endif
+}
+
 void Programma::gebruikOpenen() {
   auto* g = new Gebruik(*this);
-  andere_.removeAll(nullptr);
-  andere_.append(g);
+  bijhouden(g);
   g->toon();
   if (menu_) menu_->hide();
 }

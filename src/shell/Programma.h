@@ -53,6 +53,8 @@ class Programma : public QObject, public ShellServices {
 
  private:
   Score& scoreVenster();
+  // Keeps a window we created in andere_.
+  void bijhouden(QWidget* w);
   void beeindigen();
 
   QPointer<Intro> intro_;

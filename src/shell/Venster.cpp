@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/Picture.h"
 #include "platform/Verloop.h"
 #include "platform/Twips.h"
 
@@ -38,8 +39,8 @@ void Venster::paintEvent(QPaintEvent* e) {
   const QRect deel = e->rect() & verloop_.rect();
   if (deel.isEmpty()) return;
   QPainter p(this);
-  // Only the exposed part is converted for drawing.
-  p.drawImage(deel.topLeft(), verloop_.copy(deel).convertToFormat(QImage::Format_RGB32));
+  // Only the exposed part is converted for drawing, a band at a time.
+  drawInBands(p, deel.topLeft(), verloop_, deel);
 }
 
 void Venster::closeEvent(QCloseEvent* e) { e->ignore(); }

@@ -1,8 +1,11 @@
 // The smallest Qt 6 window program: one label, nothing else. With the argument
 // "ticks" it also does what the idle menu must do twice a second (a new window
-// title, one picture hidden and another shown), as a floor for the idle CPU.
+// title, one picture hidden and another shown), as a floor for the idle CPU;
+// with "full" it fills the screen as every window of the program does, as a
+// floor for the memory (a full-screen window holds a screen-sized buffer).
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 int main(int argc, char** argv) {
@@ -24,6 +27,11 @@ int main(int argc, char** argv) {
     });
     timer.start(500);
   }
-  label.show();
+  if (argc > 1 && QByteArray(argv[1]) == "full") {
+    label.setGeometry(label.screen()->availableGeometry());
+    label.showMaximized();
+  } else {
+    label.show();
+  }
   return app.exec();
 }

@@ -17,6 +17,8 @@ constexpr int kKnipperTijd = 100;  // ms per lid picture while blinking
 Ogen::Ogen(QWidget* host, Stapeling stapeling) : QWidget(host) {
   setObjectName("Picture1");
   tw::place(this, 0, 0, 1455, 735);
+  // Polled ten times a second: read the pointer without a round trip where we can.
+  platform::watchPointer();
   // Disabled only as "takes no mouse": nothing here is ever drawn greyed, since
   // every part paints its picture itself.
   setEnabled(false);
