@@ -342,11 +342,10 @@ class TestEx1 : public QObject {
     processAll();
     QVERIFY(c.isNull());
     QVERIFY(p.menu()->isVisible());
-    QVERIFY(p.score());
-    QCOMPARE(child<QLineEdit>(p.score(), "txt1")->text(), QStringLiteral("60"));
-    QCOMPARE(child<QLineEdit>(p.score(), "txt2")->text(), QStringLiteral("-"));
-    QCOMPARE(child<QLineEdit>(p.score(), "txt3")->text(), QStringLiteral("1"));
-    QCOMPARE(child<QLineEdit>(p.score(), "txt4")->text(), QStringLiteral("-"));
+    QCOMPARE(p.scoreSlot("txt1"), QStringLiteral("60"));
+    QCOMPARE(p.scoreSlot("txt2"), QStringLiteral("-"));
+    QCOMPARE(p.scoreSlot("txt3"), QStringLiteral("1"));
+    QCOMPARE(p.scoreSlot("txt4"), QStringLiteral("-"));
   }
 };
 

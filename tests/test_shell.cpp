@@ -91,7 +91,7 @@ class TestShell : public QObject {
   void countdownWaitsForTheScoresQuestion();
   void endWindowShowsTheName_data();
   void endWindowShowsTheName();
-  void slotWritesCreateAHiddenScoreboard();
+  void slotWritesWaitForTheScoreboard();
   void enterOnScoreboardCloses();
   void marqueeSlidesAndReturns();
   void balloonBlinks();
@@ -234,26 +234,27 @@ void TestShell::endWindowShowsTheName() {
   QCOMPARE(kind<QLabel>(prog.p.einde(), "Label2")->text(), QStringLiteral("Bedankt,"));
 }
 
-void TestShell::slotWritesCreateAHiddenScoreboard() {
+void TestShell::slotWritesWaitForTheScoreboard() {
   Programmaatje prog;
-  QVERIFY(!prog.p.score());
   ShellServices& shell = prog.p;
   shell.scoreSchrijven(QStringLiteral("txt19"), QStringLiteral("12"));
-  QWidget* score = prog.p.score();
-  QVERIFY(score);
-  QVERIFY(!score->isVisible());
-  QVERIFY(kind<ImageBox>(score, "imgMenu2")->picture().isNull());  // no boertje.gif here
   shell.scoreSchrijven(QStringLiteral("txt19"), QStringLiteral("-"));
   shell.scoreSchrijven(QStringLiteral("txt23"), QStringLiteral("7"));
-  shell.scoreSchrijven(QStringLiteral("txt99"), QStringLiteral("7"));
-  QCOMPARE(prog.p.score(), score);
-  QCOMPARE(kind<QLineEdit>(score, "txt19")->text(), QStringLiteral("-"));
-  QCOMPARE(kind<QLineEdit>(score, "txt23")->text(), QStringLiteral("7"));
-  QCOMPARE(kind<QLineEdit>(score, "txt1")->text(), QStringLiteral("-"));
-  // Leaving the menu for the scoreboard shows that same window.
+  shell.scoreSchrijven(QStringLiteral("txt2"), QStringLiteral("5"));
+  for (const char* anders : {"txt99", "txt0", "txt02", "txt", "Label1", "txt7x"})
+    shell.scoreSchrijven(QString::fromLatin1(anders), QStringLiteral("9"));
+  // No window is kept for it behind the menu and the exercises.
+  QVERIFY(!prog.p.score());
+  QCOMPARE(prog.p.scoreSlot(QStringLiteral("txt2")), QStringLiteral("5"));
+  // Leaving the menu for the scoreboard shows what was written.
   klik(kind(prog.menu(), "imgSluiten"));
-  QCOMPARE(prog.p.score(), score);
-  QVERIFY(score->isVisible());
+  QWidget* score = prog.p.score();
+  QVERIFY(score && score->isVisible());
+  QVERIFY(kind<ImageBox>(score, "imgMenu2")->picture().isNull());  // no boertje.gif here
+  for (int i = 1; i <= 23; ++i) {
+    const QString verwacht = i == 23 ? QStringLiteral("7") : i == 2 ? QStringLiteral("5") : QStringLiteral("-");
+    QCOMPARE(kind<QLineEdit>(score, qPrintable(QStringLiteral("txt%1").arg(i)))->text(), verwacht);
+  }
 }
 
 void TestShell::enterOnScoreboardCloses() {

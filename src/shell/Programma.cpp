@@ -48,6 +48,21 @@ QWidget* Programma::menu() const { return menu_; }
 QWidget* Programma::score() const { return score_; }
 QWidget* Programma::einde() const { return einde_; }
 
+namespace {
+// Index of slot "txt1" ... "txt23" in the slot texts, -1 for any other name.
+int slotIndex(const QString& slot, qsizetype aantal) {
+  bool ok = false;
+  const int n = slot.startsWith(QLatin1String("txt")) ? slot.mid(3).toInt(&ok) : 0;
+  if (!ok || n < 1 || n > aantal || slot != QStringLiteral("txt%1").arg(n)) return -1;
+  return n - 1;
+}
+}  // namespace
+
+QString Programma::scoreSlot(const QString& slot) const {
+  const int i = slotIndex(slot, scores_.size());
+  return i < 0 ? QString() : scores_.at(i);
+}
+
 void Programma::introKlaar() {
   if (!menu_) {
     menu_ = new Menu(*this);
@@ -76,12 +91,16 @@ Score& Programma::scoreVenster() {
   if (!score_) {
     score_ = new Score(*this);
     score_->laden();
+    for (int i = 0; i < scores_.size(); ++i) score_->schrijven(QStringLiteral("txt%1").arg(i + 1), scores_.at(i));
   }
   return *score_;
 }
 
 void Programma::scoreSchrijven(const QString& slot, const QString& tekst) {
-  scoreVenster().schrijven(slot, tekst);
+  const int i = slotIndex(slot, scores_.size());
+  if (i < 0) return;
+  scores_[i] = tekst;
+  if (score_) score_->schrijven(slot, tekst);
 }
 
 void Programma::toonVenster(const QString& naam) {

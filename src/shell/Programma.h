@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 
 #include "shell/ShellServices.h"
@@ -41,6 +42,8 @@ class Programma : public QObject, public ShellServices {
   QWidget* menu() const;
   QWidget* score() const;
   QWidget* einde() const;
+  // What slot "txt1" ... "txt23" holds for the scoreboard, shown or not yet built.
+  QString scoreSlot(const QString& slot) const;
 
   // Called by the shell's own windows.
   void introKlaar();
@@ -61,6 +64,8 @@ class Programma : public QObject, public ShellServices {
   QPointer<Menu> menu_;
   QPointer<Score> score_;
   QPointer<Einde> einde_;
+  // The scoreboard's slot texts; its window is built only when it is shown.
+  QStringList scores_ = QStringList(23, QStringLiteral("-"));
   QList<QPointer<QWidget>> andere_;  // exercise and agreement windows we created
   int laatsteBeeld_ = 0;
   bool vraagOpen_ = false;

@@ -55,6 +55,9 @@ void ProgramWalk::verder(QWidget* w) {
   processAll();
 }
 
-QString ProgramWalk::slot(const QString& name) const { return child<QLineEdit>(p.score(), name)->text(); }
+QString ProgramWalk::slot(const QString& name) const {
+  // The scoreboard window is built only when it is shown.
+  return p.score() ? child<QLineEdit>(p.score(), name)->text() : p.scoreSlot(name);
+}
 
 }  // namespace tst
