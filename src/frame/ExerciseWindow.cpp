@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -856,10 +857,12 @@ void ExerciseWindow::closeEvent(QCloseEvent* e) {
     e->ignore();  // no close box; the window manager's close is ignored
 }
 
-void ExerciseWindow::paintEvent(QPaintEvent*) {
+void ExerciseWindow::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(rect(), tw::hex(QStringLiteral("#E0E0E0")));
-  if (!background_.isNull()) p.drawImage(0, 0, background_);
+  p.fillRect(e->rect(), tw::hex(QStringLiteral("#E0E0E0")));
+  // Only the exposed part is converted for drawing, a band at a time.
+  const QRect part = e->rect() & background_.rect();
+  if (!part.isEmpty()) drawInBands(p, part.topLeft(), background_, part);
 }
 
 // ---- Helpers for exercises --------------------------------------------------
