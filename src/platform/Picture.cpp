@@ -171,13 +171,14 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
   painter.save();
   const bool scaled = target.size() != image_.size();
   painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled);
+  const bool eightBit = image_.format() == QImage::Format_Indexed8;
+  const bool shrunk = target.width() < image_.width() || target.height() < image_.height();
+  if (eightBit && !scaled && !painter.transform().isScaling())
+    drawInBands(painter, target.topLeft(), image_, image_.rect());
   // Qt shrinks a full-colour image along its own path, which rounds differently
   // from the path an 8-bit one takes; shrink from a passing full-colour copy so
   // a picture looks the same however it is stored. Shrunk pictures are small.
-  if (image_.format() == QImage::Format_Indexed8 && !scaled && !painter.transform().isScaling())
-    drawInBands(painter, target.topLeft(), image_, image_.rect());
-  else if (image_.format() == QImage::Format_Indexed8 &&
-      (target.width() < image_.width() || target.height() < image_.height()))
+  else if (eightBit && shrunk)
     painter.drawImage(target, image_.convertToFormat(QImage::Format_ARGB32_Premultiplied));
   else
     painter.drawImage(target, image_);
