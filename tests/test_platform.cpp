@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTextBrowser>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@
 #include "platform/Help.h"
 #include "platform/ImageBox.h"
 #include "platform/MediaPlayer.h"
+#include "platform/Memory.h"
 #include "platform/Paths.h"
 #include "platform/Picture.h"
 #include "platform/QtTexts.h"
@@ -388,7 +391,6 @@ class TestPlatform : public QObject {
     }
   }
 
-  // The context menu of a text box speaks Dutch.
   // While the pointer is over one of our windows its events say where it is,
   // without asking the window system; once it has left, the system is asked.
   void pointerReadFromOurWindows() {
@@ -417,6 +419,48 @@ class TestPlatform : public QObject {
     QCOMPARE(cursorPos(), system);
   }
 
+  // Giving memory back drops Qt's font engines: a font's file is unmapped
+  // until text is drawn with it again, and that text, also of a label that
+  // stayed open, looks as before.
+  void fontEnginesGivenBack() {
+    const auto mappedFonts = [] {
+      QSet<QString> files;
+      QFile maps("/proc/self/maps");
+      if (!maps.open(QIODevice::ReadOnly)) return files;
+      for (const QByteArray& line : maps.readAll().split('\n')) {
+        const int slash = line.indexOf('/');
+        const QString path = slash < 0 ? QString() : QString::fromLocal8Bit(line.mid(slash));
+        for (const char* ext : {".ttf", ".otf", ".ttc", ".pfb"})
+          if (path.endsWith(ext, Qt::CaseInsensitive)) files.insert(path);
+      }
+      return files;
+    };
+    const auto draw = [](const QFont& f) {
+      QImage img(300, 80, QImage::Format_RGB32);
+      img.fill(Qt::white);
+      QPainter p(&img);
+      p.setFont(f);
+      p.drawText(img.rect(), Qt::AlignCenter, "Kwispel");
+      return img;
+    };
+    const QFont font = tw::font("Arial", 30, true, true, false);  // no other text here is bold italic
+    giveBackMemory();
+    const QSet<QString> before = mappedFonts();
+    const QImage first = draw(font);
+    QLabel open("Kwispel");
+    open.setFont(font);
+    open.resize(300, 80);
+    const QImage shown = open.grab().toImage();
+    const QSet<QString> added = mappedFonts() - before;
+    if (added.isEmpty()) QSKIP("this system draws that font from a file that stays mapped");
+    giveBackMemory();
+    const QSet<QString> left = mappedFonts() & added;
+    QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.values()).join(' ')));
+    QCOMPARE(draw(font), first);
+    QCOMPARE(open.grab().toImage(), shown);
+  }
+
+  // The context menu of a text box speaks Dutch.
   void qtTextsAreDutch() {
     QVERIFY(loadDutchQtTexts());
     QLineEdit box("woord");

@@ -8,6 +8,7 @@
 #endif
 
 #include "exercises/Registry.h"
+#include "platform/Memory.h"
 #include "platform/MessageBox.h"
 #include "platform/VbTimer.h"
 #include "shell/AnimGif.h"
@@ -122,12 +123,10 @@ QWidget* Programma::vensterOpenen(const QString& naam) {
 void Programma::bijhouden(QWidget* w) {
   andere_.removeAll(nullptr);
   andere_.append(w);
-#ifdef __GLIBC__
-  // A closed window leaves its pictures and controls as free heap that the
-  // allocator would keep until the program ends; give it back once it is gone
-  // and the window after it stands painted (it would fault the pages in again).
-  connect(w, &QObject::destroyed, this, [] { QTimer::singleShot(1000, [] { malloc_trim(0); }); });
-#endif
+  // A closed window leaves its pictures and controls as free heap, and the
+  // engines of its fonts in Qt's font cache. Give them back once it is gone and
+  // the window after it stands painted (it would fault the pages in again).
+  connect(w, &QObject::destroyed, this, [] { QTimer::singleShot(1000, [] { platform::giveBackMemory(); }); });
 }
 
 void Programma::gebruikOpenen() {
