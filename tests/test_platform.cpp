@@ -1,5 +1,6 @@
 // The platform layer's behaviour that the windows rely on.
 #include <QApplication>
+#include <QBackingStore>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -458,6 +459,29 @@ class TestPlatform : public QObject {
     QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.values()).join(' ')));
     QCOMPARE(draw(font), first);
     QCOMPARE(open.grab().toImage(), shown);
+  }
+
+  // A shown window's buffer is made at once, at the window's size, before the
+  // first paint; that paint then draws into it as into any other.
+  void windowBufferMadeWhenShown() {
+    const auto window = [](QWidget& w) {
+      w.setFixedSize(320, 200);
+      w.setStyleSheet("background: #E0E0E0");
+      auto* text = new QLabel("Kwispel", &w);
+      text->move(20, 30);
+    };
+    QWidget plain, prepared;
+    window(plain);
+    window(prepared);
+    plain.show();
+    prepared.show();
+    prepareWindowBuffer(&prepared);
+    QVERIFY(prepared.backingStore());
+    QCOMPARE(prepared.backingStore()->size(), prepared.size());
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QVERIFY(QTest::qWaitForWindowExposed(&prepared));
+    QCOMPARE(prepared.grab().toImage(), plain.grab().toImage());
+    prepareWindowBuffer(nullptr);  // nothing to prepare
   }
 
   // The context menu of a text box speaks Dutch.

@@ -1,6 +1,12 @@
 #include "platform/Memory.h"
 
+#include <QBackingStore>
 #include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -14,6 +20,24 @@ void giveBackMemory() {
   QFont::cleanup();
 #ifdef __GLIBC__
   malloc_trim(0);
+#endif
+}
+
+void prepareWindowBuffer(QWidget* w) {
+  QBackingStore* store = w ? w->backingStore() : nullptr;
+  if (!store || !w->isWindow()) return;
+  // The repaint manager keeps a buffer of the window's size, so this is the
+  // one the first paint draws into.
+  if (store->size() != w->size()) store->resize(w->size());
+  const auto* image = dynamic_cast<const QImage*>(store->paintDevice());
+  if (!image || image->isNull()) return;
+#ifdef MADV_POPULATE_WRITE
+  const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<quintptr>(image->constBits()) & ~(page - 1);
+  const auto end = reinterpret_cast<quintptr>(image->constBits()) + quintptr(image->sizeInBytes());
+  // One call instead of a fault for each page; an older kernel says no and
+  // the paint faults them in as before.
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 #endif
 }
 

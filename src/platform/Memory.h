@@ -1,4 +1,7 @@
 #pragma once
+// What the program gives back to the system, and how it takes memory in.
+
+class QWidget;
 
 namespace platform {
 
@@ -7,5 +10,9 @@ namespace platform {
 // load the fonts they show again on their next paint, as Qt does itself when
 // the system's fonts change. Call it from the event loop, never while painting.
 void giveBackMemory();
+
+// Makes the screen buffer of the shown top-level window `w` now, with all its
+// pages in place, instead of letting its first paint fault them in one by one.
+void prepareWindowBuffer(QWidget* w);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/Memory.h"
 #include "platform/Picture.h"
 #include "platform/Verloop.h"
 #include "platform/Twips.h"
@@ -31,6 +32,9 @@ void toonGroot(QWidget* w) {
   // design size, and nothing would give the window the keyboard.
   if (QScreen* s = w->screen()) w->setGeometry(s->availableGeometry());
   w->showMaximized();
+  // A window's buffer is new each time it is shown (a hidden menu gives its
+  // own back), and making it in one go is much faster than page by page.
+  platform::prepareWindowBuffer(w);
   w->raise();
   w->activateWindow();
 }
