@@ -108,7 +108,7 @@ backToMenu() {
 # tune), then 5 s after its loudspeaker icon switched the music off; then a pass
 # through exercises 1, 4 and 5 and exercise 8 (the eyes), 4 s into 8A; the menu
 # 5 s after the last "Verder", and how long it took to show.
-m_bare=() m_full=() m_on=() m_off=() m_ex=() m_pass=() t_show=()
+m_bare=() m_full=() m_on=() m_off=() m_ex=() m_pass=() t_show=() t_whole=()
 for i in $(seq 1 "$runs"); do
   read -r _ pid < <(launch "$scratch" "$perfbuild/bare_window")
   sleep 2; m_bare+=("$(rss_kb "$pid")"); stop "$pid"
@@ -120,8 +120,8 @@ for i in $(seq 1 "$runs"); do
   sleep 5; m_off+=("$(rss_kb "$pid")")
   for e in 1 4 5; do openExercise "$e"; sleep 2; backToMenu; done
   openExercise 8; sleep 4; m_ex+=("$(rss_kb "$pid")")
-  read -r _ shown < <("$perfbuild/show_timer" "${verder[@]}")
-  t_show+=("$shown")
+  read -r _ shown whole < <("$perfbuild/show_timer" "${verder[@]}")
+  t_show+=("$shown") t_whole+=("$whole")
   sleep 5; m_pass+=("$(rss_kb "$pid")"); stop "$pid"
 done
 rss_bare=$(printf '%s\n' "${m_bare[@]}" | median)
@@ -131,6 +131,7 @@ rss_off=$(printf '%s\n' "${m_off[@]}" | median)
 rss_ex=$(printf '%s\n' "${m_ex[@]}" | median)
 rss_pass=$(printf '%s\n' "${m_pass[@]}" | median)
 t_show=$(printf '%s\n' "${t_show[@]}" | median)
+t_whole=$(printf '%s\n' "${t_whole[@]}" | median)
 
 # One run of a program that stays up, the pointer still: threads after
 # `settle` seconds, then over the idle spell its CPU, the X server's CPU (both
@@ -184,7 +185,8 @@ echo "resident memory (median of $runs): bare ${rss_bare} kB, bare full screen $
   "music switched off ${rss_off} kB, ratio $(ratio "$rss_off" "$rss_full") (target <= 1.5)"
 echo "resident memory (median of $runs): exercise 8A ${rss_ex} kB, ratio $(ratio "$rss_ex" "$rss_full");" \
   "menu after a pass ${rss_pass} kB, $((rss_pass - rss_off)) kB over the fresh menu (target <= 1024)"
-echo "menu shown after the last \"Verder\" (median of $runs): painted after ${t_show} ms"
+echo "menu shown after the last \"Verder\" (median of $runs): whole screen painted after ${t_whole} ms," \
+  "last change (its text box's caret) after ${t_show} ms"
 echo "idle CPU over ${idle} s (% of a core; X server; wake-ups a second): bare ${cpu_bare};" \
   "${x_bare}; ${w_bare}, bare with two changes a second ${cpu_ticks}; ${x_ticks}; ${w_ticks}"
 echo "  menu without tunes ${cpu_still}; ${x_still}; ${w_still} (target < 0.1)," \

@@ -1,8 +1,9 @@
 /* Clicks at a screen point and prints, in milliseconds, how long it took until
- * a top-level window was mapped, and until the screen stopped changing after it
- * (the last damage before 300 ms of quiet): the time a window takes to show
- * fully painted.
- * Usage: show_timer x y */
+ * a top-level window was mapped, until the screen stopped changing after it
+ * (the last damage before 300 ms of quiet), and until every row of the screen
+ * had been changed across its full width after the map (the first full
+ * picture; later changes, such as a text box's caret, come after it).
+ * Usage: show_timer x y   prints: mapped last full */
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
@@ -39,7 +40,10 @@ int main(int argc, char** argv) {
     XEvent e;
     XNextEvent(d, &e);
   }
-  double start = now_ms(), mapped = -1, last = start;
+  const int width = DisplayWidth(d, DefaultScreen(d)), height = DisplayHeight(d, DefaultScreen(d));
+  unsigned char* row_done = calloc((size_t)height, 1);
+  int rows = 0;
+  double start = now_ms(), mapped = -1, last = start, full = -1;
   XTestFakeButtonEvent(d, 1, True, 0);
   XTestFakeButtonEvent(d, 1, False, 0);
   XFlush(d);
@@ -49,7 +53,17 @@ int main(int argc, char** argv) {
       XEvent e;
       XNextEvent(d, &e);
       if (e.type == MapNotify && mapped < 0) mapped = now_ms() - start;
-      if (e.type == ev_base + XDamageNotify && mapped >= 0) last = now_ms();
+      if (e.type == ev_base + XDamageNotify && mapped >= 0) {
+        last = now_ms();
+        const XDamageNotifyEvent* de = (const XDamageNotifyEvent*)&e;
+        if (de->area.x <= 0 && de->area.x + de->area.width >= width)
+          for (int y = de->area.y < 0 ? 0 : de->area.y; y < de->area.y + de->area.height && y < height; ++y)
+            if (!row_done[y]) {
+              row_done[y] = 1;
+              ++rows;
+            }
+        if (full < 0 && rows == height) full = last - start;
+      }
     }
     double quiet_until = (mapped >= 0 ? last : now_ms()) + 300;
     double wait = quiet_until - now_ms();
@@ -61,7 +75,8 @@ int main(int argc, char** argv) {
     struct timeval tv = {0, (long)((wait > 0 ? wait : 10) * 1000)};
     select(fd + 1, &fds, NULL, NULL, &tv);
   }
-  printf("%.1f %.1f\n", mapped, mapped >= 0 ? last - start : -1.0);
+  printf("%.1f %.1f %.1f\n", mapped, mapped >= 0 ? last - start : -1.0, full);
+  free(row_done);
   XCloseDisplay(d);
   return 0;
 }
