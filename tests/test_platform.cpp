@@ -480,7 +480,10 @@ class TestPlatform : public QObject {
     QCOMPARE(prepared.backingStore()->size(), prepared.size());
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
     QVERIFY(QTest::qWaitForWindowExposed(&prepared));
-    QCOMPARE(prepared.grab().toImage(), plain.grab().toImage());
+    const auto buffer = [](QWidget& w) {
+      return static_cast<QImage*>(w.backingStore()->paintDevice())->copy(w.rect());
+    };
+    QCOMPARE(buffer(prepared), buffer(plain));
     prepareWindowBuffer(nullptr);  // nothing to prepare
   }
 

@@ -5,11 +5,8 @@
 #include <atomic>
 #include <vector>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "platform/AudioLib.h"
+#include "platform/Memory.h"
 #include "platform/Sound.h"
 #include "platform/Synth.h"
 
@@ -62,10 +59,8 @@ void reap(bool all) {
       ++it;
     }
   }
-#ifdef __GLIBC__
   // A synthesiser leaves megabytes of free heap behind; give them back.
-  if (freed) malloc_trim(0);
-#endif
+  if (freed) platform::trimHeap();
   if (!g_retired.empty() && g_reaper) g_reaper->start();
 }
 

@@ -14,13 +14,17 @@
 
 namespace platform {
 
+void trimHeap() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 void giveBackMemory() {
   // Qt's font cache keeps every engine it made until the program ends; this
   // drops the cache, and a new one fills as text is drawn.
   QFont::cleanup();
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
+  trimHeap();
 }
 
 void prepareWindowBuffer(QWidget* w) {

@@ -5,6 +5,9 @@ class QWidget;
 
 namespace platform {
 
+// Gives the allocator's free heap back to the system (where the C library can).
+void trimHeap();
+
 // Gives back what closed windows leave behind: the engines of Qt's font cache
 // (glyphs and mapped font files) and the free heap. The windows still open
 // load the fonts they show again on their next paint, as Qt does itself when

@@ -3,10 +3,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "exercises/Registry.h"
 #include "platform/Memory.h"
 #include "platform/MessageBox.h"
@@ -71,11 +67,9 @@ void Programma::introKlaar() {
   }
   menu_->toon();
   weg(intro_);
-#ifdef __GLIBC__
   // Decoding the pictures and the first tune leaves free heap behind; give it
   // back once the menu stands, so the idle program stays small.
-  QTimer::singleShot(2000, this, [] { malloc_trim(0); });
-#endif
+  QTimer::singleShot(2000, this, [] { platform::trimHeap(); });
 }
 
 void Programma::MuziekAanUit() {
