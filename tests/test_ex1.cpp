@@ -219,6 +219,56 @@ class TestEx1 : public QObject {
     QVERIFY(!child(w.get(), "cmdVolgende")->isHidden());
   }
 
+  // Right parts with nothing to see would count right without a turn: a right
+  // word without a visible letter is bad data, as an empty one is.
+  void invisibleRightWordIsBadData_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QByteArray>("b");  // the three right parts of line 2, as written
+    const std::pair<const char*, const char*> windows[] = {
+        {"frmKwispelBol1A", "woorden11A.txt"}, {"frmKwispelBol1B", "woorden12A.txt"},
+        {"frmKwispelBol1C", "woorden13A.txt"}};
+    for (const auto& [name, list] : windows) {
+      QTest::addRow("%s, NUL", name + 11) << name << list << QByteArray("\0|\0|\0", 5);
+      QTest::addRow("%s, zero-width spaces", name + 11)
+          << name << list << QByteArray("\xE2\x80\x8B|\xE2\x80\x8B|\xE2\x80\x8B");
+      QTest::addRow("%s, soft hyphens", name + 11) << name << list << QByteArray("\xAD|\xAD| ");
+    }
+  }
+  void invisibleRightWordIsBadData() {
+    QFETCH(QString, name);
+    QFETCH(QString, list);
+    QFETCH(QByteArray, b);
+    QFile f(dir.path() + "/Data/" + list);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = f.readAll().split('\n');
+    f.close();
+    QList<QByteArray> fields = lines[1].split('|');
+    const int at = name == "frmKwispelBol1C" ? 3 : 4;  // 1A and 1B begin with the picture
+    const QList<QByteArray> parts = b.split('|');
+    for (int k = 0; k < 3; ++k) fields[at + k] = parts[k];
+    lines[1] = fields.join('|');
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join('\n'));
+    f.close();
+    FakeShell shell;
+    FakeMessageBoxes boxes;
+    std::unique_ptr<QWidget> w(open(shell, name));
+    {
+      FakeRandom random({0.0});  // line 2, every wheel on its first part
+      click(w.get(), "cmdStarten");
+    }
+    writeLists();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Oeps ! Een foutje !"));
+    QVERIFY2(boxes.last().text.startsWith("In regel 2 van de woordenlijst ") &&
+                 boxes.last().text.contains(list + "\" staat geen woord."),
+             qPrintable(boxes.last().text));
+    QVERIFY(!child(w.get(), "cmdStarten")->isHidden());
+    QVERIFY(child(w.get(), "cmdControle")->isHidden());
+    QCOMPARE(score(w.get()), QStringLiteral("0 op 0"));
+  }
+
   // A time-out in the middle moves on by itself; on the last question the run ends.
   void timeOut() {
     FakeShell shell;

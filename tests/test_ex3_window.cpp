@@ -69,6 +69,8 @@ class TestEx3Window : public QObject {
   void variants();
   void exactComparison_data();
   void exactComparison();
+  void accentsCompareInOneForm_data();
+  void accentsCompareInOneForm();
   void enterJudgesOnlyWhileJuistShows();
   void timeOutRevealsWithoutSound();
   void wordsFollowTheLines();
@@ -171,6 +173,28 @@ void TestEx3Window::exactComparison() {
   f.button("cmdVolgende");
   QVERIFY(f.antwoord()->text().isEmpty());
   QVERIFY(!f.shows("lblAntwoord") && !f.shows("imgControle"));
+}
+
+// "é" may be one character or "e" and an accent, in the list as in what is
+// typed; the screen shows the same word, so it is the same answer.
+void TestEx3Window::accentsCompareInOneForm_data() {
+  QTest::addColumn<QByteArray>("written");  // line 2's word, in UTF-8
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("list apart, typed whole") << QByteArray("cafe\xCC\x81") << QStringLiteral("caf\u00E9");
+  QTest::newRow("list whole, typed apart") << QByteArray("caf\xC3\xA9") << QStringLiteral("cafe\u0301");
+}
+
+void TestEx3Window::accentsCompareInOneForm() {
+  QFETCH(QByteArray, written);
+  QFETCH(QString, typed);
+  Fixture f;
+  QByteArray lijst;
+  for (int k = 1; k <= 20; ++k) lijst += "-|" + (k == 2 ? written : "w" + QByteArray::number(k)) + "|\r\n";
+  f.lists.writeFile("Data/woorden31A.txt", lijst);
+  f.starten(2);
+  f.juist(typed);
+  QCOMPARE(f.text("lblMaxScore"), QString("1"));
+  QCOMPARE(f.text("lblScore"), QString("1"));
 }
 
 void TestEx3Window::enterJudgesOnlyWhileJuistShows() {

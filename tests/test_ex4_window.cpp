@@ -151,6 +151,8 @@ class TestEx4Window : public QObject {
   void highlightFollowsTheMouse();
   void verderUnderTheRunButtons();
   void badDataGoesBackToStarten();
+  void invisibleWordsAreBadData_data();
+  void invisibleWordsAreBadData();
   void chain();
   void walkThroughTheProgram();
 };
@@ -625,6 +627,38 @@ void TestEx4Window::verderUnderTheRunButtons() {
     f.click("imgHelp");
     QCOMPARE(f.w->childAt(plek), f.c("cmdPauze"));
   }
+}
+
+// At the hard level four buttons with nothing to see would all count right:
+// a right word without a visible letter is bad data, as an empty one is.
+void TestEx4Window::invisibleWordsAreBadData_data() {
+  QTest::addColumn<QByteArray>("woord");  // as written in the list, for all four buttons
+  QTest::newRow("NUL") << QByteArray("\0", 1);
+  QTest::newRow("zero-width space") << QByteArray("\xE2\x80\x8B");
+  QTest::newRow("soft hyphen, Windows-1252") << QByteArray("\xAD");
+  QTest::newRow("spaces and a word joiner") << QByteArray(" \xE2\x81\xA0 ");
+}
+
+void TestEx4Window::invisibleWordsAreBadData() {
+  QFETCH(QByteArray, woord);
+  Fixture f;
+  QByteArray lijst;
+  for (int k = 1; k <= 20; ++k) {
+    const QByteArray n = QByteArray::number(k);
+    lijst += "Zin " + n + " ...|" + (k == 5 ? woord + "|" + woord + "|" + woord + "|" + woord
+                                            : "goed" + n + "|fout|fout|fout") + "\r\n";
+  }
+  f.lists.writeFile("Data/woorden41.txt", lijst);
+  f.kiesNiveau(2);
+  f.starten(5);
+  QCOMPARE(f.boxes.count(), 1);
+  QCOMPARE(f.boxes.last().title, QString("Oeps ! Een foutje !"));
+  QVERIFY2(f.boxes.last().text.startsWith("In regel 5 van de woordenlijst ") &&
+               f.boxes.last().text.contains("woorden41.txt\" staat geen woord."),
+           qPrintable(f.boxes.last().text));
+  QVERIFY(f.shows("cmdStarten") && !f.shows("cmdControle"));
+  QCOMPARE(f.text("lblMaxScore"), QString("0"));
+  QCOMPARE(f.text("lblScore"), QString("0"));
 }
 
 void TestEx4Window::badDataGoesBackToStarten() {

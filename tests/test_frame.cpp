@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "Fakes.h"
 #include "Widgets.h"
 #include "frame/ExerciseWindow.h"
@@ -290,39 +292,115 @@ class TestFrame : public QObject {
     QCOMPARE(frame::nextLine(9, 10), 10);
   }
 
-  // A list is read only as far as the line asked for: a large file with its
-  // lines in front works; one whose line lies beyond 16 MiB says it is too large.
+  // A list is read whole, up to 1 MiB; a larger one is too large whatever
+  // line is asked for, and a line longer than any control shows is too long.
   void largeLists_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("lijn");
-    QTest::addColumn<QStringList>("velden");  // empty: the fault "te groot"
-    const QByteArray pad(17 * 1024 * 1024, 'x');
-    QTest::newRow("20 lines over 17 MiB")
-        << twentyLines() + pad + "\r\n" << 20 << QStringList{"w20", "juist20"};
-    QTest::newRow("a line longer than a read")
-        << QByteArray(65535, 'a') + "\r\nb|c\r\n" << 2 << QStringList{"b", "c"};
-    QTest::newRow("CR LF across a read") << QByteArray(65535, 'a') + "|\r\n" << 1
-                                         << QStringList{QString(65535, 'a'), ""};
-    QTest::newRow("line 2 beyond 16 MiB") << pad + "\r\nb|c\r\n" << 2 << QStringList{};
-    QTest::newRow("line 1 longer than 16 MiB") << pad << 1 << QStringList{};
+    QTest::addColumn<QStringList>("velden");  // empty: the fault
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("says");
+    const auto none = int(frame::ListLine::Fault::None);
+    const auto large = int(frame::ListLine::Fault::TooLarge);
+    const auto longLine = int(frame::ListLine::Fault::TooLong);
+    const QByteArray pad(1024 * 1024, 'x');
+    QTest::newRow("20 lines in front of 1 MiB") << twentyLines() + pad << 20 << QStringList{} << large
+                                                << QStringLiteral(" is te groot.");
+    QTest::newRow("5 MB in one line") << QByteArray(5'000'000, 'x') << 1 << QStringList{} << large
+                                      << QStringLiteral(" is te groot.");
+    QTest::newRow("just under 1 MiB") << twentyLines() + pad.left(1024 * 1024 - twentyLines().size()) << 20
+                                      << QStringList{"w20", "juist20"} << none << QString();
+    QTest::newRow("a line past a long one")
+        << QByteArray(65535, 'a') + "\r\nb|c\r\n" << 2 << QStringList{"b", "c"} << none << QString();
+    const QByteArray line1000 = QByteArray(999, 'a') + "|";
+    QTest::newRow("1000 characters") << line1000 + "\r\n" << 1 << QStringList{QString(999, 'a'), ""} << none
+                                     << QString();
+    QTest::newRow("1000 letters in UTF-8") << QByteArray("\xC3\xA9").repeated(999) + "|" << 1
+                                           << QStringList{QString(999, QChar(0xE9)), ""} << none << QString();
+    QTest::newRow("1001 characters") << "a|b\r\n" + line1000 + "b\r\n" << 2 << QStringList{} << longLine
+                                     << QStringLiteral("Regel 2 van de woordenlijst ");
   }
   void largeLists() {
     QFETCH(QByteArray, content);
     QFETCH(int, lijn);
     QFETCH(QStringList, velden);
+    QFETCH(int, fault);
+    QFETCH(QString, says);
     writeList(QStringLiteral("groot.txt"), content);
     const QString path = dir.path() + QStringLiteral("/Data/groot.txt");
     const frame::ListLine line = frame::readListLine(path, lijn, 2);
-    if (!velden.isEmpty()) {
-      QVERIFY(line.ok());
+    QCOMPARE(int(line.fault), fault);
+    if (line.ok()) {
       QCOMPARE(line.velden, velden);
       return;
     }
-    QCOMPARE(line.fault, frame::ListLine::Fault::TooLarge);
     const QString text = frame::faultText(path, lijn, line, 2);
-    QVERIFY2(text.contains(QStringLiteral("te groot")) && text.contains(QStringLiteral("groot.txt")),
-             qPrintable(text));
-    QVERIFY(!text.contains(QStringLiteral("niet gevonden")));
+    QVERIFY2(text.contains(says) && text.contains(QStringLiteral("groot.txt")), qPrintable(text));
+  }
+
+  // Every bad-data text as the child reads it, built in one step: a folder
+  // named with "%1" and "%2" stays as it is.
+  void faultTexts_data() {
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QStringList>("velden");
+    QTest::addColumn<QString>("first");  // %P is the quoted path
+    using F = frame::ListLine::Fault;
+    QTest::newRow("missing") << int(F::Missing) << QStringList{} << "De woordenlijst %P is niet gevonden.";
+    QTest::newRow("unreadable") << int(F::Unreadable) << QStringList{}
+                                << "De woordenlijst %P kan niet gelezen worden.";
+    QTest::newRow("too large") << int(F::TooLarge) << QStringList{} << "De woordenlijst %P is te groot.";
+    QTest::newRow("too short") << int(F::TooShort) << QStringList{}
+                               << "De woordenlijst %P is te kort: regel 7 ontbreekt.";
+    QTest::newRow("empty") << int(F::Empty) << QStringList{} << "Regel 7 van de woordenlijst %P is leeg.";
+    QTest::newRow("too long") << int(F::TooLong) << QStringList{} << "Regel 7 van de woordenlijst %P is te lang.";
+    QTest::newRow("one field") << int(F::TooFewFields) << QStringList{"a"}
+                               << "Regel 7 van de woordenlijst %P heeft 1 deel in plaats van 5.";
+    QTest::newRow("two fields") << int(F::TooFewFields) << QStringList{"%1", "%2"}
+                                << "Regel 7 van de woordenlijst %P heeft 2 delen in plaats van 5.";
+    QTest::newRow("no word") << int(F::NoWord) << QStringList{"a", "b", "c", "d", "e"}
+                             << "In regel 7 van de woordenlijst %P staat geen woord.";
+  }
+  void faultTexts() {
+    QFETCH(int, fault);
+    QFETCH(QStringList, velden);
+    QFETCH(QString, first);
+    const QString path = QStringLiteral("/home/pct%1x%2y/Data/woorden41.txt");
+    frame::ListLine line;
+    line.fault = frame::ListLine::Fault(fault);
+    line.velden = velden;
+    QCOMPARE(frame::faultText(path, 7, line, 5),
+             first.replace(QStringLiteral("%P"), '"' + path + '"') +
+                 QStringLiteral("\r\nDeze oefening kan nu niet verder."));
+  }
+
+  // A right word must show something: spaces, controls and invisible
+  // format characters alone are no word.
+  void visibleWords_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("spaces") << QStringLiteral(" \t ") << false;
+    QTest::newRow("NUL") << QString(QChar(0)) << false;
+    QTest::newRow("zero-width space") << QStringLiteral("\u200B\u200B") << false;
+    QTest::newRow("soft hyphen") << QStringLiteral("\u00AD") << false;
+    QTest::newRow("joiner and mark") << QStringLiteral(" \u2060\uFEFF\u200D ") << false;
+    QTest::newRow("no-break space") << QStringLiteral("\u00A0\u3000") << false;
+    QTest::newRow("a lone accent") << QStringLiteral("\u0301") << false;
+    QTest::newRow("Hangul filler") << QStringLiteral("\u3164") << false;
+    QTest::newRow("a letter among them") << QStringLiteral("\u200Ba\u00AD") << true;
+    QTest::newRow("accented") << QStringLiteral("\u00E9") << true;
+    QTest::newRow("a digit") << QStringLiteral("7") << true;
+    QTest::newRow("a mark") << QStringLiteral("?") << true;
+    QTest::newRow("beyond 16 bits") << QString::fromUcs4(U"\U0001F600") << true;
+  }
+  void visibleWords() {
+    QFETCH(QString, word);
+    QFETCH(bool, visible);
+    QCOMPARE(frame::hasVisibleCharacter(word), visible);
+    frame::ListLine line;
+    line.velden = {QStringLiteral("vraag"), word, QStringLiteral("x")};
+    frame::checkWords(line, {1});
+    QCOMPARE(line.ok(), visible);
   }
 
   // Bad data: a box naming the file, nothing counted, back to "Starten".
@@ -337,6 +415,9 @@ class TestFrame : public QObject {
     QTest::newRow("empty line") << QByteArray("a|b\nc|d\n\ne|f\n") << false << 1 << QStringLiteral("Regel 3");
     QTest::newRow("too few fields") << QByteArray("a|b\nc|d\nef\n") << false << 1
                                     << QStringLiteral("heeft 1 deel in plaats van 2");
+    QTest::newRow("too long") << QByteArray("a|b\nc|d\n") + QByteArray(1001, 'e') + "|f\n" << false << 1
+                              << QStringLiteral(".txt\" is te lang.");
+    QTest::newRow("a pipe") << QByteArray() << false << 0 << QStringLiteral("kan niet gelezen worden");
   }
   void badData() {
     QFETCH(QByteArray, content);
@@ -348,7 +429,12 @@ class TestFrame : public QObject {
     QDir().rmdir(lijst);
     if (!content.isEmpty()) writeList(QStringLiteral("woorden91A.txt"), content);
     if (folder) QVERIFY(QDir().mkpath(lijst));
-    const auto opruimen = qScopeGuard([&] { QDir().rmdir(lijst); });
+    if (QTest::currentDataTag() == QByteArray("a pipe"))
+      QCOMPARE(::mkfifo(QFile::encodeName(lijst).constData(), 0600), 0);
+    const auto opruimen = qScopeGuard([&] {
+      QDir().rmdir(lijst);
+      QFile::remove(lijst);
+    });
     FakeShell shell;
     FakeMessageBoxes boxes;
     FakeRandom random({0.0});  // start line 2

@@ -213,8 +213,10 @@ class TestPlatform : public QObject {
     QCOMPARE(encodeCp1252(QString::fromUtf8("é€")), QByteArray("\xE9\x80"));
   }
 
-  // Lists as editors save them: a byte-order mark is skipped and valid UTF-8
-  // read as UTF-8, everything else as Windows-1252; a line ends at CR, LF or CR LF.
+  // Lists as editors save them: a byte-order mark is skipped, a file that is
+  // UTF-8 from its first byte to its last read as UTF-8, UTF-16 with its mark,
+  // everything else as Windows-1252; text comes out in one Unicode form (NFC);
+  // a line ends at CR, LF or CR LF.
   void textReaderEncodingsAndLineEnds_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
@@ -226,8 +228,24 @@ class TestPlatform : public QObject {
                                       << QStringList{"fiets", "bal"};
     QTest::newRow("UTF-8 without a mark") << QByteArray("a\ncr\xC3\xA8me\n")
                                           << QStringList{"a", creme};
+    // This row guards the skip of the mark: Qt drops a leading mark itself when
+    // it decodes UTF-8, so only here would a kept mark show (as "ï»¿").
     QTest::newRow("mark, then Windows-1252") << QByteArray("\xEF\xBB\xBF" "cr\xE8me")
                                              << QStringList{creme};
+    QTest::newRow("Windows-1252, a letter as the last byte") << QByteArray("a\r\ncaf\xE9")
+                                                             << QStringList{"a", QString::fromUtf8("café")};
+    QTest::newRow("UTF-8 with a bad byte after 64 KiB")
+        << QByteArray("cr\xC3\xA8me\n") + QByteArray(70 * 1024, 'a') + "\n\xE8"
+        << QStringList{QString::fromUtf8("crÃ¨me"), QString(70 * 1024, 'a'), QString::fromUtf8("è")};
+    const QString utf16 = creme + "|a\r\nb\r\n";
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (QChar c : utf16) {
+      le += char(c.unicode() & 0xFF), le += char(c.unicode() >> 8);
+      be += char(c.unicode() >> 8), be += char(c.unicode() & 0xFF);
+    }
+    QTest::newRow("UTF-16 LE with a mark") << le << QStringList{creme + "|a", "b"};
+    QTest::newRow("UTF-16 BE with a mark") << be << QStringList{creme + "|a", "b"};
+    QTest::newRow("UTF-8, accent apart") << QByteArray("cre\xCC\x80me") << QStringList{creme};
     QTest::newRow("CR alone") << QByteArray("a\rb\rc\r") << QStringList{"a", "b", "c"};
     QTest::newRow("mixed ends") << QByteArray("a\r\n\rb\n\nc") << QStringList{"a", "", "b", "", "c"};
     QTest::newRow("CR LF across a read")

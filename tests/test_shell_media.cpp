@@ -1,18 +1,28 @@
 // The shell's loaders: sound effects kept byte for byte, and the animated-picture
-// player's byte cutter with its array of frames.
+// player's byte cutter with its array of frames; every reader of data files
+// against pipes and devices.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include "Fakes.h"
+#include "HangGuard.h"
+#include "frame/WordList.h"
+#include "platform/Audio.h"
+#include "platform/Help.h"
 #include "platform/ImageBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Paths.h"
+#include "platform/Picture.h"
+#include "platform/SoundFont.h"
 #include "shell/AnimGif.h"
 #include "shell/Geluid.h"
 #include "shell/Muziek.h"
@@ -91,6 +101,8 @@ class TestShellMedia : public QObject {
   void loadStopsWhenTheWindowGoes();
   void shippedBanknotes();
   void realMusicStartsOnceLoaded();
+  void noPlainFileReadsAsMissing_data();
+  void noPlainFileReadsAsMissing();
 };
 
 void TestShellMedia::soundKeepsExactBytes_data() {
@@ -354,6 +366,79 @@ void TestShellMedia::realMusicStartsOnceLoaded() {
   speler.reset();
   QThreadPool::globalInstance()->waitForDone();
   QCoreApplication::processEvents();
+}
+
+// A pipe where a data file should be must not make the reader wait for a
+// writer, nor a device make it read for ever: each kind of file is then what
+// a missing one of its kind is.
+void TestShellMedia::noPlainFileReadsAsMissing_data() {
+  QTest::addColumn<QString>("soort");
+  QTest::addColumn<QString>("naam");  // under the temporary program folder
+  QTest::addColumn<bool>("pijp");     // a pipe; else a link to /dev/zero
+  const std::pair<const char*, const char*> soorten[] = {
+      {"list", "Data/woorden11A.txt"},    {"picture", "Beeld/man1.gif"},
+      {"animated picture", "Beeld2/biljet.gif"}, {"sound effect", "Geluid/klik.wav"},
+      {"spoken word", "Geluid/fiets.mp3"}, {"tune", "Geluid/pipeswed.mid"},
+      {"help", "Data/KwispelBol.html"},   {"sound font", "TimGM6mb.sf2"}};
+  for (const auto& [soort, naam] : soorten) {
+    QTest::addRow("%s, a pipe", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << true;
+    QTest::addRow("%s, a device", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << false;
+  }
+}
+
+void TestShellMedia::noPlainFileReadsAsMissing() {
+  QFETCH(QString, soort);
+  QFETCH(QString, naam);
+  QFETCH(bool, pijp);
+  QTemporaryDir map;
+  const QString pad = map.filePath(naam);
+  QDir().mkpath(QFileInfo(pad).path());
+  if (pijp)
+    QCOMPARE(::mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
+  else
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pad));
+  paths::setProgramFolder(map.path());
+  const auto terug = qScopeGuard([] { paths::setProgramFolder({}); });
+  FakeMessageBoxes dozen;
+  const bool metGeluid = audio::ensureOpen();
+
+  tst::HangGuard bewaker(QStringList{pad});
+  if (soort == QLatin1String("list")) {
+    const frame::ListLine lijn = frame::readListLine(pad, 1, 3);
+    QCOMPARE(lijn.fault, frame::ListLine::Fault::Unreadable);
+    QVERIFY(frame::faultText(pad, 1, lijn, 3).contains(pad));
+  } else if (soort == QLatin1String("picture")) {
+    QVERIFY(Picture::load(pad).isNull());
+  } else if (soort == QLatin1String("animated picture")) {
+    Venstertje v;
+    shell::Programma p;
+    QVERIFY(!p.AnimGifLaden(pad, v.beelden));
+    QCOMPARE(dozen.count(), 1);
+    QCOMPARE(dozen.last().text, QStringLiteral("File ") + pad + QStringLiteral(" not found"));
+  } else if (soort == QLatin1String("sound effect")) {
+    QVERIFY(geluid::GeluidLaden(QStringLiteral("klik.wav")).isEmpty());
+  } else if (soort == QLatin1String("spoken word") || soort == QLatin1String("tune")) {
+    using platform::MediaPlayer;
+    auto speler = platform::createMediaPlayer(soort == QLatin1String("tune") ? MediaPlayer::Kind::Music
+                                                                             : MediaPlayer::Kind::Words);
+    speler->setFileName(pad);
+    speler->play();
+    // The program's end waits for the thread that reads the tune.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+    QCoreApplication::processEvents();
+    QCOMPARE(speler->playState(), MediaPlayer::kStopped);
+  } else if (soort == QLatin1String("help")) {
+    platform::showHelp(map.filePath(QStringLiteral("Data/KwispelBol.hlp")));
+    for (QWidget* w : QApplication::topLevelWidgets())
+      QVERIFY2(w->objectName() != QLatin1String("frmHelp") || !w->isVisible(), "the help window opened");
+  } else {
+    QVERIFY(!soundfont::load(pad, {soundfont::Use{{0, 0}, 60}}));
+  }
+  const bool hing = bewaker.done();
+  QCOMPARE(dozen.count(), soort == QLatin1String("animated picture") ? 1 : 0);
+  QVERIFY2(!hing, "the reader waited on the file");
+  if (!metGeluid && (soort == QLatin1String("spoken word") || soort == QLatin1String("tune")))
+    QSKIP("no audio device, not even SDL's dummy one: the player never opened the file");
 }
 
 QTEST_MAIN(TestShellMedia)

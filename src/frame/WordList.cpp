@@ -1,7 +1,5 @@
 #include "frame/WordList.h"
 
-#include <QFileInfo>
-
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -23,26 +21,32 @@ ListLine readListLine(const QString& path, int lijn, int minFields) {
   ListLine out;
   platform::TextReader reader;
   if (!reader.open(path)) {
-    // A folder, a device or a file without read rights is there, but no list.
-    out.fault = QFileInfo::exists(paths::fromData(path)) ? ListLine::Fault::Unreadable
-                                                          : ListLine::Fault::Missing;
+    // A folder, a device, a pipe or a file without read rights is there, but no list.
+    switch (reader.refusal()) {
+      case platform::datafile::Refusal::Missing: out.fault = ListLine::Fault::Missing; break;
+      case platform::datafile::Refusal::TooLarge: out.fault = ListLine::Fault::TooLarge; break;
+      default: out.fault = ListLine::Fault::Unreadable; break;
+    }
     return out;
   }
   for (int skip = lijn; skip > 1; --skip) {
     if (!reader.skipLine()) {
-      out.fault = reader.tooLarge() ? ListLine::Fault::TooLarge : ListLine::Fault::TooShort;
+      out.fault = ListLine::Fault::TooShort;
       return out;
     }
   }
   const std::optional<QString> line = reader.readLine();
-  const bool tooLarge = reader.tooLarge();
   reader.close();
   if (!line) {
-    out.fault = tooLarge ? ListLine::Fault::TooLarge : ListLine::Fault::TooShort;
+    out.fault = ListLine::Fault::TooShort;
     return out;
   }
   if (line->isEmpty()) {
     out.fault = ListLine::Fault::Empty;
+    return out;
+  }
+  if (line->size() > kMaxLineChars) {
+    out.fault = ListLine::Fault::TooLong;
     return out;
   }
   out.velden = line->split(QLatin1Char('|'));
@@ -50,53 +54,69 @@ ListLine readListLine(const QString& path, int lijn, int minFields) {
   return out;
 }
 
+bool hasVisibleCharacter(const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    // Fillers that are letters or symbols by category but show nothing.
+    if (c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800) continue;
+    switch (QChar::category(c)) {
+      case QChar::Letter_Uppercase: case QChar::Letter_Lowercase: case QChar::Letter_Titlecase:
+      case QChar::Letter_Modifier: case QChar::Letter_Other:
+      case QChar::Number_DecimalDigit: case QChar::Number_Letter: case QChar::Number_Other:
+      case QChar::Punctuation_Connector: case QChar::Punctuation_Dash: case QChar::Punctuation_Open:
+      case QChar::Punctuation_Close: case QChar::Punctuation_InitialQuote:
+      case QChar::Punctuation_FinalQuote: case QChar::Punctuation_Other:
+      case QChar::Symbol_Math: case QChar::Symbol_Currency: case QChar::Symbol_Modifier:
+      case QChar::Symbol_Other:
+        return true;
+      default:  // spaces, controls, format characters (U+200B, soft hyphen), lone accents
+        break;
+    }
+  }
+  return false;
+}
+
 void checkWords(ListLine& line, const std::vector<int>& wordFields) {
   if (!line.ok() || wordFields.empty()) return;
   QString word;
   for (int i : wordFields) word += line.velden.value(i);
-  if (word.trimmed().isEmpty()) line.fault = ListLine::Fault::NoWord;
+  if (!hasVisibleCharacter(word)) line.fault = ListLine::Fault::NoWord;
+}
+
+bool sameText(const QString& a, const QString& b) {
+  return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
 }
 
 QString faultText(const QString& path, int lijn, const ListLine& line, int minFields) {
-  const QString file = QStringLiteral("\"%1\"").arg(path);
+  // Each text is built in one step: a path may itself hold "%1".
+  const QString file = QLatin1Char('"') + path + QLatin1Char('"');
+  const QString regel = QString::number(lijn);
+  const QString verder = QStringLiteral("\r\nDeze oefening kan nu niet verder.");
   switch (line.fault) {
     case ListLine::Fault::Missing:
-      return QStringLiteral("De woordenlijst %1 is niet gevonden.\r\n"
-                            "Deze oefening kan nu niet verder.")
-          .arg(file);
+      return QStringLiteral("De woordenlijst ") + file + QStringLiteral(" is niet gevonden.") + verder;
     case ListLine::Fault::Unreadable:
-      return QStringLiteral("De woordenlijst %1 kan niet gelezen worden.\r\n"
-                            "Deze oefening kan nu niet verder.")
-          .arg(file);
-    case ListLine::Fault::TooShort:
-      return QStringLiteral("De woordenlijst %1 is te kort: regel %2 ontbreekt.\r\n"
-                            "Deze oefening kan nu niet verder.")
-          .arg(file)
-          .arg(lijn);
-    case ListLine::Fault::Empty:
-      return QStringLiteral("Regel %2 van de woordenlijst %1 is leeg.\r\n"
-                            "Deze oefening kan nu niet verder.")
-          .arg(file)
-          .arg(lijn);
-    case ListLine::Fault::TooFewFields:
-      return QStringLiteral("Regel %2 van de woordenlijst %1 heeft %3 %4 in plaats van %5.\r\n"
-                            "Deze oefening kan nu niet verder.")
-          .arg(file)
-          .arg(lijn)
-          .arg(line.velden.size())
-          .arg(line.velden.size() == 1 ? QStringLiteral("deel") : QStringLiteral("delen"))
-          .arg(minFields);
-    case ListLine::Fault::NoWord:
-      return QStringLiteral("In regel %2 van de woordenlijst %1 staat geen woord.\r\n"
-                            "Deze oefening kan nu niet verder.")
-          .arg(file)
-          .arg(lijn);
+      return QStringLiteral("De woordenlijst ") + file + QStringLiteral(" kan niet gelezen worden.") + verder;
     case ListLine::Fault::TooLarge:
-      return QStringLiteral("De woordenlijst %1 is te groot: regel %2 staat niet in de eerste "
-                            "16 MB van het bestand.\r\n"
-                            "Deze oefening kan nu niet verder.")
-          .arg(file)
-          .arg(lijn);
+      return QStringLiteral("De woordenlijst ") + file + QStringLiteral(" is te groot.") + verder;
+    case ListLine::Fault::TooShort:
+      return QStringLiteral("De woordenlijst ") + file + QStringLiteral(" is te kort: regel ") + regel +
+             QStringLiteral(" ontbreekt.") + verder;
+    case ListLine::Fault::Empty:
+      return QStringLiteral("Regel ") + regel + QStringLiteral(" van de woordenlijst ") + file +
+             QStringLiteral(" is leeg.") + verder;
+    case ListLine::Fault::TooLong:
+      return QStringLiteral("Regel ") + regel + QStringLiteral(" van de woordenlijst ") + file +
+             QStringLiteral(" is te lang.") + verder;
+    case ListLine::Fault::TooFewFields: {
+      const qsizetype delen = line.velden.size();
+      return QStringLiteral("Regel ") + regel + QStringLiteral(" van de woordenlijst ") + file +
+             QStringLiteral(" heeft ") + QString::number(delen) +
+             (delen == 1 ? QStringLiteral(" deel") : QStringLiteral(" delen")) +
+             QStringLiteral(" in plaats van ") + QString::number(minFields) + QLatin1Char('.') + verder;
+    }
+    case ListLine::Fault::NoWord:
+      return QStringLiteral("In regel ") + regel + QStringLiteral(" van de woordenlijst ") + file +
+             QStringLiteral(" staat geen woord.") + verder;
     case ListLine::Fault::None:
       break;
   }

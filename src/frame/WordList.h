@@ -25,19 +25,30 @@ int nextLine(int lijn, int lines);
 
 // One line of a list, split on every "|"; fields are kept exactly as written.
 struct ListLine {
-  enum class Fault { None, Missing, Unreadable, TooShort, Empty, TooFewFields, TooLarge, NoWord };
+  enum class Fault { None, Missing, Unreadable, TooShort, Empty, TooFewFields, TooLarge, TooLong, NoWord };
   Fault fault = Fault::None;
   QStringList velden;
   bool ok() const { return fault == Fault::None; }
 };
 
+// Longer than any control can show: such a line is no question.
+constexpr qsizetype kMaxLineChars = 1000;
+
 // Reads line `lijn` (1-based) of the list at `path`; a line needs `minFields`
 // fields (an empty line is a fault of its own).
 ListLine readListLine(const QString& path, int lijn, int minFields);
 
-// A line whose right word is empty or only blanks has no question to ask:
+// True when `text` holds something to see: a letter, digit, punctuation mark
+// or symbol. Spaces, controls and invisible format characters do not count.
+bool hasVisibleCharacter(const QString& text);
+
+// A line whose right word has nothing to see has no question to ask:
 // marks it NoWord. `wordFields` are the fields that together hold the right word.
 void checkWords(ListLine& line, const std::vector<int>& wordFields);
+
+// Typed text and a list's word compared as the same letters, however the
+// accents are encoded.
+bool sameText(const QString& a, const QString& b);
 
 // The Dutch text that tells the child (and the parent) what is wrong.
 QString faultText(const QString& path, int lijn, const ListLine& line, int minFields);

@@ -1,6 +1,5 @@
 #include "platform/Help.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 #include "platform/Twips.h"
 
@@ -25,6 +25,23 @@ std::function<void(const QString&)>& handler() {
   return h;
 }
 
+// Reads its page and the page's local files as every data file is read, so a
+// pipe or a device in their place shows nothing instead of hanging.
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (name == pageUrl) return page;
+    if (name.isLocalFile()) {
+      const auto bytes = datafile::read(name.toLocalFile(), datafile::kMaxHelp);
+      return bytes ? QVariant(*bytes) : QVariant();
+    }
+    return QTextBrowser::loadResource(type, name);
+  }
+  QUrl pageUrl;
+  QByteArray page;  // the help file as read when it was asked for
+};
+
 class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* owner)
@@ -34,7 +51,7 @@ class HelpWindow : public QWidget {
     setWindowTitle(QStringLiteral("KwispelBol - Help"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    browser = new QTextBrowser(this);
+    browser = new HelpBrowser(this);
     browser->setObjectName(QStringLiteral("txtHelp"));
     browser->setOpenExternalLinks(false);
     layout->addWidget(browser, 1);
@@ -49,7 +66,7 @@ class HelpWindow : public QWidget {
     layout->addWidget(sluiten, 0, Qt::AlignHCenter);
     connect(sluiten, &QPushButton::clicked, this, &QWidget::close);
   }
-  QTextBrowser* browser = nullptr;
+  HelpBrowser* browser = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
@@ -114,14 +131,16 @@ void showHelp(const QString& hlpPath, QWidget* owner, const QList<QRect>& keepCl
   }
   QFileInfo hlp(paths::fromData(hlpPath));
   const QString html = hlp.path() + QLatin1Char('/') + hlp.completeBaseName() + QStringLiteral(".html");
-  if (!QFile::exists(html)) return;
+  const auto page = datafile::read(html, datafile::kMaxHelp);
+  if (!page) return;
+  const QUrl url = QUrl::fromLocalFile(html);
   // One help window at a time, owned by the window it helps (and gone with it).
   if (g_viewer && g_viewer->parentWidget() != owner) delete g_viewer.data();
-  if (!g_viewer) {
-    g_viewer = new HelpWindow(owner);
-    g_viewer->browser->setSource(QUrl::fromLocalFile(html));
-  } else if (g_viewer->browser->source() != QUrl::fromLocalFile(html)) {
-    g_viewer->browser->setSource(QUrl::fromLocalFile(html));
+  if (!g_viewer) g_viewer = new HelpWindow(owner);
+  if (g_viewer->browser->source() != url) {
+    g_viewer->browser->pageUrl = url;
+    g_viewer->browser->page = *page;
+    g_viewer->browser->setSource(url);
   }
   QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);

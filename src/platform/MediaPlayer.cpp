@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QThreadPool>
 #include "platform/Audio.h"
+#include "platform/DataFile.h"
 #include "platform/Midi.h"
 #include "platform/Synth.h"
 
@@ -42,10 +43,10 @@ class MusicPlayer final : public MediaPlayer {
     const bool repeat = repeat_;
     QPointer<MusicPlayer> self(this);
     QThreadPool::globalInstance()->start([self, ticket, path, rate, repeat] {
-      QFile f(path);
+      // Never waits in open (a pipe) nor reads for ever (a device): the
+      // program's end waits for this thread.
       synth::Tune* tune = nullptr;
-      if (f.open(QIODevice::ReadOnly) && f.size() <= qint64(midi::kMaxBytes))
-        tune = synth::prepare(f.readAll(), rate, repeat);
+      if (const auto bytes = datafile::read(path, qint64(midi::kMaxBytes))) tune = synth::prepare(*bytes, rate, repeat);
       QMetaObject::invokeMethod(
           QCoreApplication::instance(),
           [self, ticket, tune] {
@@ -104,9 +105,9 @@ class WordPlayer final : public MediaPlayer {
   void play() override {
     stop();
     if (file_.isEmpty() || !audio::ensureOpen()) return;
-    QFile f(file_);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxWordBytes) return;
-    chunk_ = audio::loadChunk(f.readAll());
+    const auto bytes = datafile::read(file_, datafile::kMaxSound);
+    if (!bytes) return;
+    chunk_ = audio::loadChunk(*bytes);
     if (!chunk_) return;
     if (!audio::playChunk(audio::kWordChannel, chunk_)) {
       audio::freeChunk(chunk_);
@@ -133,8 +134,6 @@ class WordPlayer final : public MediaPlayer {
   }
 
  private:
-  // A spoken word is a second or two; a bigger file is not one.
-  static constexpr qint64 kMaxWordBytes = 8 << 20;
   QString file_;
   Mix_Chunk* chunk_ = nullptr;
 };

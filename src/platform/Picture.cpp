@@ -1,12 +1,11 @@
 #include "platform/Picture.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <array>
 
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 #include "platform/Wmf.h"
 
@@ -138,14 +137,9 @@ Picture Picture::fromData(const QByteArray& bytes) {
 Picture Picture::load(const QString& path) {
   if (path.isEmpty()) return {};
   const QString file = path.startsWith(QLatin1String(":/")) ? path : paths::fromData(path);
-  // Only a plain file: a device or a pipe named in a list would never end.
-  if (!QFileInfo(file).isFile()) return {};
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  // Pictures of the program are small; refuse anything absurd rather than stall.
-  constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
-  if (f.size() > kMaxBytes) return {};
-  return fromData(f.readAll());
+  const std::optional<QByteArray> bytes = platform::datafile::read(file, platform::datafile::kMaxPicture);
+  if (!bytes) return {};
+  return fromData(*bytes);
 }
 
 QSize Picture::size() const { return isVector() ? wmfSize_ : image_.size(); }

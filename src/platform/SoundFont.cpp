@@ -4,6 +4,9 @@
 #include <QtEndian>
 #include <algorithm>
 #include <map>
+#include <memory>
+
+#include "platform/DataFile.h"
 
 namespace soundfont {
 namespace {
@@ -191,8 +194,10 @@ std::size_t Font::sampleBytes() const {
 }
 
 std::shared_ptr<const Font> load(const QString& path, const std::vector<Use>& uses) {
-  QFile f(path);
-  if (uses.empty() || !f.open(QIODevice::ReadOnly)) return nullptr;
+  if (uses.empty()) return nullptr;
+  const std::unique_ptr<QFile> file = platform::datafile::open(path, platform::datafile::kMaxSoundFont);
+  if (!file) return nullptr;
+  QFile& f = *file;
   qint64 smplAt = -1;
   quint32 smplFrames = 0;
   QByteArray pdta;

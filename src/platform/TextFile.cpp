@@ -1,7 +1,6 @@
 #include "platform/TextFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QStringDecoder>
 
 #include "platform/Paths.h"
 
@@ -12,7 +11,14 @@ constexpr char16_t kHigh[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-constexpr qint64 kChunk = 64 * 1024;
+
+bool isUtf8(QByteArrayView bytes) {
+  // Stateless: a sequence left unfinished at the end is an error too.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString checked = utf8.decode(bytes);
+  Q_UNUSED(checked);
+  return !utf8.hasError();
+}
 }  // namespace
 
 QString decodeCp1252(const QByteArray& bytes) {
@@ -45,92 +51,57 @@ QByteArray encodeCp1252(const QString& text) {
   return out;
 }
 
+QString decodeList(QByteArrayView bytes) {
+  if (bytes.startsWith("\xFF\xFE"))
+    return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2));
+  if (bytes.startsWith("\xFE\xFF"))
+    return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
+  // The mark must go before deciding: after it, the rest may still be Windows-1252.
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+  if (isUtf8(bytes)) return QString::fromUtf8(bytes);
+  return decodeCp1252(bytes.toByteArray());
+}
+
 TextReader::TextReader() = default;
 TextReader::~TextReader() = default;
 
 bool TextReader::open(const QString& path) {
   close();
-  const QString file = paths::fromData(path);
-  // Only a plain file: opening a pipe would wait for a writer, a device never ends.
-  if (!QFileInfo(file).isFile()) return false;
-  auto f = std::make_unique<QFile>(file);
-  if (!f->open(QIODevice::ReadOnly)) return false;
-  file_ = std::move(f);
+  const std::optional<QByteArray> bytes = datafile::read(paths::fromData(path), kMaxBytes, &refusal_);
+  if (!bytes) return false;
+  text_ = decodeList(*bytes).normalized(QString::NormalizationForm_C);
   open_ = true;
   return true;
 }
 
-bool TextReader::atEndOfStream() const {
-  if (!open_ || tooLarge_) return true;
-  // The LF of a CR LF that ended the last line is no line of its own.
-  const qsizetype left = buffer_.size() - pos_ - (afterCr_ && pos_ < buffer_.size() && buffer_[pos_] == '\n');
-  return left <= 0 && file_->atEnd();
-}
+bool TextReader::atEndOfStream() const { return !open_ || pos_ >= text_.size(); }
 
-bool TextReader::fill() {
-  buffer_.clear();
-  pos_ = 0;
-  if (file_->atEnd()) return false;
-  if (consumed_ >= kMaxBytes) {
-    tooLarge_ = true;
-    return false;
-  }
-  const bool first = consumed_ == 0;
-  buffer_ = file_->read(qMin(kChunk, kMaxBytes - consumed_));
-  if (buffer_.isEmpty()) return false;  // a read error ends the file here
-  consumed_ += buffer_.size();
-  if (first && buffer_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
-  const QString asUtf8 = utf8_.decode(QByteArrayView(buffer_).sliced(pos_));  // only to check it
-  Q_UNUSED(asUtf8);
-  return true;
-}
-
-std::optional<QByteArray> TextReader::nextRawLine() {
-  if (!open_ || tooLarge_) return std::nullopt;
-  if (afterCr_) {
-    afterCr_ = false;
-    if (pos_ >= buffer_.size() && !fill()) return std::nullopt;
-    if (buffer_[pos_] == '\n') ++pos_;
-  }
-  if (pos_ >= buffer_.size() && !fill()) return std::nullopt;
-  QByteArray line;
-  for (;;) {
-    qsizetype end = pos_;
-    while (end < buffer_.size() && buffer_[end] != '\n' && buffer_[end] != '\r') ++end;
-    line += QByteArrayView(buffer_).sliced(pos_, end - pos_);
-    if (end < buffer_.size()) {
-      afterCr_ = buffer_[end] == '\r';
-      pos_ = end + 1;
-      break;
-    }
-    if (!fill()) {
-      if (tooLarge_) return std::nullopt;
-      break;  // the last line, without a line break
-    }
+std::optional<QStringView> TextReader::nextLine() {
+  if (atEndOfStream()) return std::nullopt;
+  qsizetype end = pos_;
+  while (end < text_.size() && text_[end] != u'\n' && text_[end] != u'\r') ++end;
+  const QStringView line = QStringView(text_).sliced(pos_, end - pos_);
+  pos_ = end;
+  if (pos_ < text_.size()) {
+    const bool crLf = text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n';
+    pos_ += crLf ? 2 : 1;
   }
   return line;
 }
 
-bool TextReader::skipLine() { return nextRawLine().has_value(); }
+bool TextReader::skipLine() { return nextLine().has_value(); }
 
 std::optional<QString> TextReader::readLine() {
-  auto raw = nextRawLine();
-  if (!raw) return std::nullopt;
-  // Where all read so far is valid UTF-8 the list was saved as UTF-8; text
-  // without letters beyond ASCII reads the same either way.
-  if (!utf8_.hasError()) return QString::fromUtf8(*raw);
-  return decodeCp1252(*raw);
+  const auto line = nextLine();
+  if (!line) return std::nullopt;
+  return line->toString();
 }
 
 void TextReader::close() {
-  file_.reset();
-  buffer_.clear();
+  text_.clear();
   pos_ = 0;
-  consumed_ = 0;
   open_ = false;
-  tooLarge_ = false;
-  afterCr_ = false;
-  utf8_.resetState();
+  refusal_ = datafile::Refusal::None;
 }
 
 }  // namespace platform

@@ -1,17 +1,17 @@
 #pragma once
 // Reading a word list as the lists are written: single-byte Windows-1252 text,
-// or UTF-8 as an editor may save it (a byte-order mark, which is skipped, or
-// multi-byte letters in text that is valid UTF-8). A line ends at CR, LF or
-// CR LF. A missing file or a read past the end is reported to the caller. Lines are read from the file as they are asked for,
-// so a large file costs only the lines that are used; a read that would go
-// past the first 16 MiB stops there and is reported as tooLarge().
+// UTF-8 as an editor may save it (with or without a byte-order mark), or UTF-16
+// with its mark. The encoding is decided from the whole file: only a file that
+// is UTF-8 from its first byte to its last reads as UTF-8. Text is brought to
+// one Unicode form (NFC), so "e" + accent and "é" are the same word. A line
+// ends at CR, LF or CR LF. A missing file, one that is no plain file or one
+// larger than kMaxBytes is not opened, and the reason is kept.
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
 #include <memory>
 #include <optional>
 
-class QFile;
+#include "platform/DataFile.h"
 
 namespace platform {
 
@@ -21,7 +21,7 @@ QByteArray encodeCp1252(const QString& text);  // characters outside the code pa
 class TextReader {
  public:
   // How much of a file is read at most.
-  static constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
+  static constexpr qint64 kMaxBytes = datafile::kMaxList;
 
   TextReader();
   ~TextReader();
@@ -36,22 +36,19 @@ class TextReader {
   bool skipLine();
   std::optional<QString> readLine();
   void close();
-  // True after a skip or read stopped at kMaxBytes: the file goes on, but the
-  // line is not read.
-  bool tooLarge() const { return tooLarge_; }
+  // Why the last open failed.
+  datafile::Refusal refusal() const { return refusal_; }
+  bool tooLarge() const { return refusal_ == datafile::Refusal::TooLarge; }
 
  private:
-  std::optional<QByteArray> nextRawLine();
-  bool fill();  // reads the next part of the file into buffer_; false at its end
-  std::unique_ptr<QFile> file_;
-  QByteArray buffer_;  // read ahead, from pos_ on
+  std::optional<QStringView> nextLine();
+  QString text_;  // the whole file, decoded
   qsizetype pos_ = 0;
-  qint64 consumed_ = 0;
   bool open_ = false;
-  bool tooLarge_ = false;
-  bool afterCr_ = false;  // the last line ended at a CR: an LF right after it belongs to it
-  // Everything read so far checked as UTF-8: while it is valid, lines are UTF-8.
-  QStringDecoder utf8_{QStringDecoder::Utf8};
+  datafile::Refusal refusal_ = datafile::Refusal::None;
 };
+
+// The text of a list file's bytes (see above).
+QString decodeList(QByteArrayView bytes);
 
 }  // namespace platform

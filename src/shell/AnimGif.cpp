@@ -1,9 +1,9 @@
 #include "shell/AnimGif.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <optional>
 #include <QPointer>
 
+#include "platform/DataFile.h"
 #include "platform/ImageBox.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -80,21 +80,22 @@ bool laden(const QString& bestand, ImageArray& beelden, int& laatsteBeeld) {
   QPointer<ImageBox> eerste = beelden.at(0);
   if (!eerste) return false;
   QPointer<QWidget> venster = eerste->window();
-  const QString pad = paths::fromData(bestand);
-  if (bestand.isEmpty() || !QFileInfo(pad).isFile()) {
+  using platform::datafile::Refusal;
+  Refusal waarom = Refusal::Missing;
+  std::optional<QByteArray> gelezen;
+  if (!bestand.isEmpty())
+    gelezen = platform::datafile::read(paths::fromData(bestand), platform::datafile::kMaxPicture, &waarom);
+  // A pipe, a device or a file too large for a picture is no picture file.
+  if (!gelezen && waarom != Refusal::Unreadable) {
     melden(venster, QStringLiteral("File ") + bestand + QStringLiteral(" not found"));
     return false;
   }
   beelden.unloadAllButFirst();
-
-  QFile f(pad);
-  QByteArray bytes;
-  if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
-  if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+  if (!gelezen) {
     melden(venster, QStringLiteral("Error No. %1 when reading file").arg(kFoutLezen));
     return false;
   }
-  f.close();
+  QByteArray bytes = std::move(*gelezen);
 
   Snede snede = snijden(bytes);
   bytes.clear();

@@ -1,26 +1,13 @@
 #include "shell/Geluid.h"
 
-#include <QFile>
-#include <QFileInfo>
-
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 
 namespace geluid {
 
 QByteArray lezen(const QString& pad) {
-  // Only a plain file: a folder or a pipe of that name is no sound.
-  if (pad.isEmpty() || !QFileInfo(pad).isFile()) return {};
-  QFile f(pad);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QByteArray buffer;
-  char blok[1024];
-  for (;;) {
-    const qint64 n = f.read(blok, sizeof blok);
-    if (n < 0) return {};
-    if (n == 0) break;
-    buffer.append(blok, n);
-  }
-  return buffer;
+  // What is no plain file of a sound's size is no sound: an empty buffer.
+  return platform::datafile::read(pad, platform::datafile::kMaxSound).value_or(QByteArray());
 }
 
 QByteArray GeluidLaden(const QString& naam) {

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "frame/WordList.h"
 #include "platform/ImageBox.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
@@ -212,7 +213,7 @@ void SlepenWindow::OpgaveTonen() {
   for (int k = 0; k < 3; ++k) lblKeuze_[k]->setText(txtWoord_[groep[k]]->text());
 }
 
-bool SlepenWindow::judge() { return lblString->text() == lblVraag->text(); }
+bool SlepenWindow::judge() { return frame::sameText(lblString->text(), lblVraag->text()); }
 
 // The right word shows whatever the answer, also at a time-out.
 void SlepenWindow::reveal(bool) {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "frame/WordList.h"
 #include "platform/ImageBox.h"
 #include "platform/Picture.h"
 #include "platform/Twips.h"
@@ -239,7 +240,7 @@ void LetterKnoppenWindow::storeFields(const QStringList& velden) {
   if (lblLetters_) lblLetters_->setText(velden[12]);
 }
 
-bool LetterKnoppenWindow::judge() { return lblString_->text() == lblVraag_->text(); }
+bool LetterKnoppenWindow::judge() { return frame::sameText(lblString_->text(), lblVraag_->text()); }
 
 // Also the time-out's reveal: the word shows after every check.
 void LetterKnoppenWindow::reveal(bool) {

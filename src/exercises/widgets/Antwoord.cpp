@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "frame/WordList.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -30,7 +31,7 @@ Antwoord::Antwoord(QWidget* window, int boxLeft, int boxTop, int revealTop)
   lblAntwoord_ = revealLabel(window, "lblAntwoord", QString(), 2880, revealTop, 2175, "#C00000");
 }
 
-bool Antwoord::juist(const QString& woord) const { return txtAntwoord_->text() == woord; }
+bool Antwoord::juist(const QString& woord) const { return frame::sameText(txtAntwoord_->text(), woord); }
 
 void Antwoord::toonWoord(const QString& woord) {
   lblAntwoord_->setText(woord);
