@@ -229,10 +229,10 @@ class TestEx1 : public QObject {
         {"frmKwispelBol1A", "woorden11A.txt"}, {"frmKwispelBol1B", "woorden12A.txt"},
         {"frmKwispelBol1C", "woorden13A.txt"}};
     for (const auto& [name, list] : windows) {
-      QTest::addRow("%s, NUL", name + 11) << name << list << QByteArray("\0|\0|\0", 5);
-      QTest::addRow("%s, zero-width spaces", name + 11)
+      QTest::addRow("%s, NUL", name + 13) << name << list << QByteArray("\0|\0|\0", 5);
+      QTest::addRow("%s, zero-width spaces", name + 13)
           << name << list << QByteArray("\xE2\x80\x8B|\xE2\x80\x8B|\xE2\x80\x8B");
-      QTest::addRow("%s, soft hyphens", name + 11) << name << list << QByteArray("\xAD|\xAD| ");
+      QTest::addRow("%s, soft hyphens", name + 13) << name << list << QByteArray("\xAD|\xAD| ");
     }
   }
   void invisibleRightWordIsBadData() {

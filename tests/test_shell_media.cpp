@@ -429,8 +429,11 @@ void TestShellMedia::noPlainFileReadsAsMissing() {
     QCOMPARE(speler->playState(), MediaPlayer::kStopped);
   } else if (soort == QLatin1String("help")) {
     platform::showHelp(map.filePath(QStringLiteral("Data/KwispelBol.hlp")));
-    for (QWidget* w : QApplication::topLevelWidgets())
-      QVERIFY2(w->objectName() != QLatin1String("frmHelp") || !w->isVisible(), "the help window opened");
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      const bool open = w->objectName() == QLatin1String("frmHelp") && w->isVisible();
+      if (open) w->close();
+      QVERIFY2(!open, "the help window opened");
+    }
   } else {
     QVERIFY(!soundfont::load(pad, {soundfont::Use{{0, 0}, 60}}));
   }
