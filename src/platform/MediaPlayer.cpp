@@ -46,7 +46,8 @@ class MusicPlayer final : public MediaPlayer {
       // Never waits in open (a pipe) nor reads for ever (a device): the
       // program's end waits for this thread.
       synth::Tune* tune = nullptr;
-      if (const auto bytes = datafile::read(path, qint64(midi::kMaxBytes))) tune = synth::prepare(*bytes, rate, repeat);
+      if (const auto bytes = datafile::read(path, qint64(midi::kMaxBytes)))
+        tune = synth::prepare(*bytes, rate, repeat);
       QMetaObject::invokeMethod(
           QCoreApplication::instance(),
           [self, ticket, tune] {

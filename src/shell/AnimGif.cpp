@@ -1,7 +1,7 @@
 #include "shell/AnimGif.h"
 
-#include <optional>
 #include <QPointer>
+#include <optional>
 
 #include "platform/DataFile.h"
 #include "platform/ImageBox.h"
