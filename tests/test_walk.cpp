@@ -173,7 +173,9 @@ void TestWalk::quickClicksOnVerderActOnce() {
   walk.openExercise(exercise);
   for (const char* v : kChains[size_t(exercise - 1)]) {
     if (from == v) break;
-    walk.verder(window(v));
+    QWidget* before = window(v);
+    QVERIFY2(before, v);
+    walk.verder(before);
   }
   QPointer<QWidget> w = window(from);
   QVERIFY(w);
