@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "Fixtures.h"
@@ -518,13 +519,16 @@ void TestEx6Window::helpAndVerder() {
 }
 
 namespace {
-// A mouse event as the window system delivers it, at a time in ms.
+// A mouse event as the window system delivers it, at a time in ms after the
+// test's mouse events so far; QTest's own clicks come after it.
 void mouse(QWidget* w, QEvent::Type type, ulong time) {
+  static const ulong start = ulong(tst::mouseTimeNow());
   const QPoint p = w->rect().center();
   QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton,
                 type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-  e.setTimestamp(time);
+  e.setTimestamp(start + time);
   QApplication::sendEvent(w, &e);
+  QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, int(start + time) + QTest::mouseDoubleClickInterval);
 }
 // A click, or the second half of a double-click, on a control.
 void klik(QWidget* w, ulong time, bool second = false) {

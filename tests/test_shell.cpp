@@ -405,13 +405,17 @@ void TestShell::windowsFillTheScreenAndTakeTheKeyboard() {
 // may act on it.
 void TestShell::doubleClickOnVerderActsOnce() {
   Programmaatje prog;
+  // 150 ms after the click before it (QTest moves its clock on past a release).
   auto tweedeHelft = [](QWidget* w) {
     const QPointF p = QRectF(w->rect()).center();
+    const int t = QTest::lastMouseTimestamp - QTest::mouseDoubleClickInterval + 150;
     QMouseEvent dubbel(QEvent::MouseButtonDblClick, p, w->mapToGlobal(p), Qt::LeftButton,
                        Qt::LeftButton, Qt::NoModifier);
+    dubbel.setTimestamp(t);
     QApplication::sendEvent(w, &dubbel);
     QMouseEvent los(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
                     Qt::NoButton, Qt::NoModifier);
+    los.setTimestamp(t + 20);
     QApplication::sendEvent(w, &los);
   };
   auto zichtbaar = [](const QString& naam) {

@@ -24,6 +24,9 @@ class TestWalk : public QObject {
   void everyChainFillsItsSlots();
   void badDataBoxLeavesNothingBehind_data();
   void badDataBoxLeavesNothingBehind();
+  void quickClicksOnVerderActOnce_data();
+  void quickClicksOnVerderActOnce();
+  void quickClickElsewhereActs();
 };
 
 namespace {
@@ -33,6 +36,10 @@ const std::vector<std::vector<const char*>> kChains = {
     {"5A", "5B", "5C"}, {"6A", "6B", "6C", "6D"}, {"7A", "7B", "7C"}, {"8A"}};
 
 QString text(QWidget* w, const char* name) { return tst::child<QLabel>(w, name)->text(); }
+QPoint centre(QWidget* w, const char* name) {
+  QWidget* c = tst::child(w, name);
+  return c->mapToGlobal(c->rect().center());
+}
 }  // namespace
 
 // In each window one question runs out of time (asked 1, right 0): its slot
@@ -133,6 +140,86 @@ void TestWalk::badDataBoxLeavesNothingBehind() {
   QVERIFY(!z->findChild<QWidget*>("lblVraag")->isVisible());
   QVERIFY(!z->findChild<QWidget*>("imgAntwoord")->isHidden());
   QCOMPARE(echteDoos ? dozen : walk.boxes.count(), 1);
+}
+
+void TestWalk::quickClicksOnVerderActOnce_data() {
+  QTest::addColumn<int>("exercise");
+  QTest::addColumn<QString>("from");   // the window whose "Verder" is clicked
+  QTest::addColumn<QString>("shows");  // the window it hands over to
+  QTest::addColumn<QString>("later");  // what a click on the same spot opens after the double-click time
+  const QString scores = QStringLiteral("Wil je de scores zien ?");
+  // 7C's "Verder" does not stand on the menu's door.
+  for (size_t n = 0; n < kChains.size(); ++n)
+    if (n != 6)
+      QTest::addRow("%s", kChains[n].back()) << int(n + 1) << kChains[n].back() << "Menu" << scores;
+  QTest::newRow("1A") << 1 << "1A" << "1B" << "1C";
+  QTest::newRow("6C") << 6 << "6C" << "6D" << "Menu";
+}
+
+// A child clicks three times, 150 ms apart, on "Verder": the first hands over,
+// the second comes as a double-click and the third as a click of its own, on
+// what now stands on that spot (the menu's door, the next window's "Verder").
+// Neither may act there; a click after the double-click time does.
+void TestWalk::quickClicksOnVerderActOnce() {
+  QFETCH(int, exercise);
+  QFETCH(QString, from);
+  QFETCH(QString, shows);
+  QFETCH(QString, later);
+  auto window = [](const QString& v) {
+    return tst::visibleWindow(v == "Menu" ? QStringLiteral("frmMenu") : "frmKwispelBol" + v);
+  };
+  bool ended = false;
+  tst::ProgramWalk walk(KB_BIN_DIR, [&] { ended = true; });
+  walk.openExercise(exercise);
+  for (const char* v : kChains[size_t(exercise - 1)]) {
+    if (from == v) break;
+    QWidget* before = window(v);
+    QVERIFY2(before, v);
+    walk.verder(before);
+  }
+  QPointer<QWidget> w = window(from);
+  QVERIFY(w);
+  const QPoint spot = centre(w, "imgVerder");
+  const int t = tst::mouseTimeNow();
+  for (int i = 0; i < 3; ++i) {
+    tst::clickOnScreen(spot, t + 150 * i);
+    tst::processAll();
+  }
+  QVERIFY(w.isNull());
+  QWidget* next = window(shows);
+  QVERIFY(next);
+  QCOMPARE(walk.boxes.count(), 0);
+  QVERIFY(!ended);
+  if (shows != "Menu") {
+    QVERIFY(!walk.p.menu()->isVisible());
+    QVERIFY(!window(later));
+  }
+
+  tst::clickOnScreen(spot, t + 300 + QApplication::doubleClickInterval() + 50);
+  tst::processAll();
+  if (shows == "Menu") {
+    QCOMPARE(walk.boxes.count(), 1);
+    QCOMPARE(walk.boxes.last().text, later);
+  } else {
+    QVERIFY(window(later));
+    QCOMPARE(walk.boxes.count(), 0);
+  }
+}
+
+// Only the spot of "Verder" waits: a quick click elsewhere on the window it
+// shows acts at once.
+void TestWalk::quickClickElsewhereActs() {
+  tst::ProgramWalk walk;
+  walk.openExercise(1);
+  const int t = tst::mouseTimeNow();
+  tst::clickOnScreen(centre(tst::visibleWindow("frmKwispelBol1A"), "imgVerder"), t);
+  tst::processAll();
+  QWidget* b = tst::visibleWindow("frmKwispelBol1B");
+  QVERIFY(b);
+  const FakeMediaPlayer* music = walk.players.last(platform::MediaPlayer::Kind::Music);
+  const qsizetype calls = music->calls.size();
+  tst::clickOnScreen(centre(b, "imgMuziek"), t + 150);
+  QVERIFY(music->calls.size() > calls);
 }
 
 QTEST_MAIN(TestWalk)

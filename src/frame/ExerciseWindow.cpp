@@ -53,47 +53,6 @@ QString captionFor(const Features& f) {
   return QStringLiteral("  KWISPEL-BOL   %1  %2").arg(tail.left(1), tail.mid(1));
 }
 
-// The four run buttons share one spot, and each click shows another of them
-// there: the second click of a double-click would land on the button that the
-// first one showed ("Starten" and at once "Juist ?" on an empty answer). A
-// press that comes within the double-click time of the last click on the spot
-// is dropped, with its release. Event times, not the clock, so that a queued
-// click counts as it was made.
-class OneClickAtATime : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick: {
-        const quint64 t = static_cast<QInputEvent*>(e)->timestamp();
-        const bool soon = clicked_ && t >= lastClick_ &&
-                          t - lastClick_ < quint64(QApplication::doubleClickInterval());
-        // The double-click event follows its own press.
-        dropping_ = soon || (e->type() == QEvent::MouseButtonDblClick && dropping_);
-        return dropping_;
-      }
-      case QEvent::MouseButtonRelease:
-        if (dropping_) {
-          dropping_ = false;
-          return true;
-        }
-        clicked_ = true;
-        lastClick_ = static_cast<QInputEvent*>(e)->timestamp();
-        return false;
-      default:
-        return false;
-    }
-  }
-
- private:
-  bool clicked_ = false;
-  quint64 lastClick_ = 0;
-  bool dropping_ = false;
-};
-
 }  // namespace
 
 // Once a window hands over it is only hidden until it is deleted; input and
@@ -314,8 +273,6 @@ void ExerciseWindow::buildControls() {
     icon->setPicture(Picture::load(resource));
     icon->setToolTip(tip);
     icon->setCursor(Qt::PointingHandCursor);
-    // The second click of a double-click on "Verder" would reach the next window's icon.
-    platform::ignoreDoubleClicks(icon);
     return icon;
   };
   imgHelp = makeIcon(QStringLiteral("imgHelp"), QStringLiteral(":/help.gif"),
@@ -341,6 +298,8 @@ void ExerciseWindow::buildControls() {
   connect(imgMuziek, &ImageBox::clicked, this, [this] { imgMuziek_Click(); });
   connect(imgInstellen, &ImageBox::clicked, this, [this] { imgInstellen_Click(); });
   connect(imgVerder, &ImageBox::clicked, this, [this] { imgVerder_Click(); });
+  // The next window, or the menu's door, comes to stand where "Verder" stood.
+  platform::guardSpotAfterClick(imgVerder);
   layoutToolbar(features_.peek == Peek::Pair);
   if (features_.peek == Peek::Pair) {
     // On the active icon's place, so after the layout.
@@ -350,12 +309,12 @@ void ExerciseWindow::buildControls() {
     });
   }
 
-  // The four run buttons on one spot.
-  auto* oneClick = new OneClickAtATime(this);
-  auto makeButton = [this, oneClick](const QString& name, const QString& text,
-                                     const QString& colour, bool bold) {
+  // The four run buttons on one spot: each click shows another of them there
+  // ("Starten" puts "Juist ?" in its place).
+  auto makeButton = [this](const QString& name, const QString& text, const QString& colour,
+                           bool bold) {
     auto* b = new QPushButton(text, this);
-    b->installEventFilter(oneClick);
+    platform::guardSpotAfterClick(b);
     b->setObjectName(name);
     b->setFont(tw::font(kArial, 18, bold));
     b->setStyleSheet(tw::flatButton(colour));

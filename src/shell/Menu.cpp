@@ -13,7 +13,6 @@
 #include "platform/MediaPlayer.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
-#include "platform/SingleClick.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 #include "shell/Muziek.h"
@@ -52,8 +51,6 @@ ImageBox* icoon(QWidget* parent, const QString& naam, const QString& beeld, int 
   tw::place(img, left, 7560, 630, 630);
   img->setPicture(Picture::load(beeld));
   img->setToolTip(tip);
-  // The second click of a double-click on the last exercise's "Verder" lands here.
-  platform::ignoreDoubleClicks(img);
   return img;
 }
 

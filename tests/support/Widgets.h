@@ -17,6 +17,14 @@ T* child(QWidget* window, const QString& name) {
 // Clicks a control with the left button.
 void click(QWidget* window, const QString& name);
 
+// A left click as the window system gives it: at a point of the screen, at a
+// time in ms, to the window under that point now. Qt makes a double-click of
+// one that follows another within its double-click time, as in a real run.
+void clickOnScreen(const QPoint& global, int time);
+// A time for clickOnScreen later than every mouse event of the test so far;
+// QTest's own clicks go on after the ones given with it.
+int mouseTimeNow();
+
 // The visible top-level window of that name, or nullptr.
 QWidget* visibleWindow(const QString& name);
 
