@@ -181,11 +181,11 @@ def boterham():
     """A slice of bread with chocolate sprinkles: the sandwich emoji reads as a toastie."""
     sk = Sketch(SIZE, SIZE)
     crust, crumb = (190, 120, 55), (250, 225, 170)
-    outer = ([(18, 150), (18, 58)] + _arc(50, 54, 36, 30, 180, 270) + _arc(118, 54, 36, 30, 270, 360)
-             + [(150, 58), (150, 150)])
+    outer = ([(18, 150), (18, 58)] + _arc(50, 54, 36, 30, 180, 270)
+             + _arc(118, 54, 36, 30, 270, 360) + [(150, 58), (150, 150)])
     sk.poly(outer, crust, width=3)
-    inner = ([(30, 140), (30, 62)] + _arc(52, 58, 24, 20, 180, 270) + _arc(116, 58, 24, 20, 270, 360)
-             + [(138, 62), (138, 140)])
+    inner = ([(30, 140), (30, 62)] + _arc(52, 58, 24, 20, 180, 270)
+             + _arc(116, 58, 24, 20, 270, 360) + [(138, 62), (138, 140)])
     sk.poly(inner, crumb, outline=None, width=0)
     rng = random.Random("boterham")
     browns = [(90, 50, 25), (60, 35, 20), (120, 70, 35)]
@@ -222,8 +222,6 @@ def mandarijn():
     sk.poly([(62, 38), (44, 22), (30, 26), (40, 38)], (70, 165, 60), width=2.5)
     flesh, vein = (255, 165, 50), (255, 225, 170)
     for cx, tilt in ((120, -18), (146, 10)):
-        seg = _turned([(cx - 14, 112)] + _arc(cx, 112, 14, 40, 180, 360) + [(cx + 14, 112)],
-                      tilt, (cx, 130))
         seg = _turned(_arc(cx, 130, 15, 34, 90, 450, n=24), tilt, (cx, 130))
         sk.poly(seg, flesh, width=2.5)
         sk.line(_turned([(cx, 100), (cx - 3, 130), (cx, 160)], tilt, (cx, 130)), vein, 2)
@@ -252,39 +250,45 @@ def bloemkool():
     """A cauliflower: a bumpy cream head in green leaves."""
     sk = Sketch(SIZE, SIZE)
     green, dark = (95, 170, 70), (55, 120, 45)
-    for pts in ([(84, 150), (6, 118), (12, 76), (46, 96)],
-                [(84, 150), (162, 118), (156, 76), (122, 96)],
-                [(84, 154), (30, 150), (14, 128), (60, 124)],
-                [(84, 154), (138, 150), (154, 128), (108, 124)]):
+    for pts in ([(84, 156), (28, 146), (4, 96), (10, 52), (50, 84)],
+                [(84, 156), (140, 146), (164, 96), (158, 52), (118, 84)],
+                [(84, 160), (40, 158), (26, 126), (66, 122)],
+                [(84, 160), (128, 158), (142, 126), (102, 122)]):
         sk.poly(pts, green, width=2.5)
-        sk.line([pts[0], pts[2]], dark, 1.5)
+        sk.line([pts[0], pts[len(pts) // 2]], dark, 2)
     cream, shade = (250, 245, 220), (225, 215, 175)
     for x, y, r in ((84, 76, 30), (50, 88, 24), (118, 88, 24), (64, 60, 22), (104, 60, 22),
                     (84, 48, 20), (60, 106, 22), (108, 106, 22), (84, 104, 26)):
         sk.ellipse((x - r, y - r, x + r, y + r), cream, outline=shade, width=2.5)
-    for x, y in ((72, 70), (96, 72), (84, 92), (58, 90), (110, 90), (84, 56), (70, 104), (100, 106)):
+    for x, y in ((72, 70), (96, 72), (84, 92), (58, 90), (110, 90), (84, 56), (70, 104),
+                 (100, 106)):
         sk.ellipse((x - 4, y - 3, x + 4, y + 3), shade, outline=None, width=0)
     return _crop_to(sk.image(), (SIZE, SIZE))
 
 
 def kaasschaaf():
-    """A cheese slicer over a wedge of cheese, a thin slice curling off."""
+    """A cheese slicer seen from above, a thin slice coming out of its slot, and
+    the block of cheese it cuts."""
     sk = Sketch(SIZE, SIZE)
     cheese, rind = (250, 205, 70), (235, 150, 40)
-    sk.poly([(14, 150), (100, 150), (100, 112), (14, 128)], cheese, width=3)       # front
-    sk.poly([(14, 128), (100, 112), (130, 96), (44, 110)], (255, 225, 120), width=3)  # top
-    sk.poly([(100, 150), (130, 128), (130, 96), (100, 112)], rind, width=3)          # side
-    for x, y, r in ((40, 140, 5), (72, 134, 4), (56, 120, 3)):
+    sk.poly([(84, 162), (160, 162), (160, 136), (84, 144)], cheese, width=3)         # front
+    sk.poly([(84, 144), (160, 136), (166, 124), (96, 130)], (255, 225, 120), width=3)  # top
+    for x, y, r in ((100, 154, 4), (128, 150, 5), (148, 156, 3)):
         sk.ellipse((x - r, y - r, x + r, y + r), (225, 170, 45), outline=None, width=0)
-    sk.poly([(52, 108), (96, 100), (104, 86), (62, 92)], (255, 230, 140), width=2)  # the slice
-    steel, edge = (200, 205, 215), (150, 155, 170)
-    blade = [(44, 104), (108, 92), (118, 60), (58, 70)]
-    sk.poly(blade, steel, width=3)
-    sk.poly([(60, 88), (104, 80), (106, 74), (62, 82)], (70, 75, 90), width=1.5)    # the slot
-    sk.line([(58, 70), (118, 60)], edge, 2)
-    sk.line([(88, 66), (128, 10)], (140, 90, 50), 12)                               # handle
-    sk.line([(88, 66), (128, 10)], OUTLINE, 1.5)
-    sk.rect((122, 2, 136, 16), (140, 90, 50), width=2.5, radius=6)
+    angle, c = -40, (84, 84)
+
+    def turned(pts):
+        return _turned(pts, angle, c)
+
+    sk.poly(turned([(4, 76), (62, 76), (62, 92), (4, 92)]), (150, 95, 50), width=3)  # handle
+    sk.poly(turned([(62, 80), (80, 78), (80, 90), (62, 88)]), (170, 175, 185), width=2.5)
+    steel = (205, 210, 220)
+    blade = [(80, 66), (140, 58)] + _arc(140, 84, 16, 26, 270, 450) + [(80, 102)]
+    sk.poly(turned(blade), steel, width=3)
+    sk.poly(turned([(98, 68), (104, 68), (104, 100), (98, 100)]), (70, 75, 90), width=1.5)
+    sk.poly(turned([(104, 70), (124, 66), (132, 84), (124, 102), (104, 98)]), (255, 230, 140),
+            width=2)                                                       # the slice
+    sk.line(turned([(112, 72), (118, 96)]), (240, 200, 90), 1.5)
     return _crop_to(sk.image(), (SIZE, SIZE))
 
 
@@ -320,10 +324,14 @@ def tuinhuis():
     sk.ellipse((90, 116, 95, 121), (240, 200, 60), width=1)
     sk.rect((104, 88, 128, 108), (170, 215, 245), width=2.5)
     sk.line([(116, 88), (116, 108)], OUTLINE, 1.5)
-    for x, col in ((44, (230, 60, 90)), (56, (250, 200, 40)), (148, (200, 80, 220)),
-                   (14, (250, 200, 40))):
+    for x, col in ((44, (230, 60, 90)), (56, (250, 200, 40)), (20, (200, 80, 220))):
         sk.line([(x, 148), (x, 128)], (60, 140, 50), 2)
         sk.ellipse((x - 6, 118, x + 6, 130), col, width=1.5)
+    tool = (120, 120, 130)
+    sk.line([(146, 140), (156, 60)], (150, 95, 50), 4)                   # a rake by the wall
+    sk.line([(144, 62), (168, 64)], tool, 4)
+    for x in range(146, 168, 5):
+        sk.line([(x, 63), (x, 72)], tool, 2)
     return _crop_to(sk.image(), (SIZE, SIZE))
 
 
