@@ -141,6 +141,7 @@ class TestDataPictures : public QObject {
   void wordLists_data();
   void wordLists();
   void rightWordsAreDutch();
+  void noTurnShowsARudeWord();
   void wheelPartsFitTheirLabels();
 };
 
@@ -479,6 +480,34 @@ void TestDataPictures::rightWordsAreDutch() {
   for (const QString& w : other)
     if (!otherUnknown.contains(w)) ambiguous << w;
   QVERIFY2(ambiguous.isEmpty(), qPrintable("1C wheels also form: " + ambiguous.join(' ')));
+}
+
+// A question opens on a random turn of the wheels and the child turns them
+// through all 27, so none may show a rude or toilet word, whole or inside a
+// longer combination.
+void TestDataPictures::noTurnShowsARudeWord() {
+  static const char* const kRude[] = {
+      "kut",  "neuk",  "pik",   "pis",   "pies",   "kak",    "poep",  "stront", "scheet",
+      "drol", "lul",   "piemel", "hoer", "slet",   "seks",   "sex",   "kont",   "tiet",
+      "reet", "neger", "homo",  "kanker", "tering", "tyfus", "klote", "fuck",   "shit"};
+  QStringList shown;
+  for (const char* l : kLists) {
+    const int first = QString(l).startsWith("13") ? 0 : 1;
+    const QStringList lines = listLines(dataDir() + "/Data/woorden" + l + ".txt");
+    QCOMPARE(lines.size(), 20);
+    for (int n = 0; n < lines.size(); ++n) {
+      const QStringList f = lines[n].split('|');
+      QVERIFY2(f.size() >= first + 9, qPrintable(QString("%1 line %2").arg(l).arg(n + 1)));
+      const auto part = [&](int row, int col) { return f[first + 3 * row + col]; };
+      for (int i = 0; i < 27; ++i) {
+        const QString w = part(i / 9, 0) + part(i / 3 % 3, 1) + part(i % 3, 2);
+        for (const char* bad : kRude)
+          if (w.contains(QLatin1String(bad)))
+            shown << QString("%1 line %2: %3").arg(l).arg(n + 1).arg(w);
+      }
+    }
+  }
+  QVERIFY2(shown.isEmpty(), qPrintable("the wheels show: " + shown.join(", ")));
 }
 
 // Every part a wheel can show fits its label: a right-aligned label that is too

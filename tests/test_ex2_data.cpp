@@ -1,6 +1,7 @@
 // The word lists of exercise 2 as they ship in data/Data.
 #include <QLabel>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "DataChecks.h"
@@ -15,6 +16,7 @@ class TestEx2Data : public QObject {
   void lists_data();
   void lists();
   void wordsGrowLonger();
+  void noOtherOrderIsAWord();
   void textsFitTheirControls();
 };
 
@@ -78,6 +80,37 @@ void TestEx2Data::wordsGrowLonger() {
   QVERIFY(meanTiles("woorden21A.txt") < meanTiles("woorden22A.txt"));
   QVERIFY(meanTiles("woorden22A.txt") < meanTiles("woorden23A.txt"));
   QVERIFY(meanTiles("woorden21B.txt") < meanTiles("woorden23B.txt"));
+}
+
+// The child sees only the scattered tiles, so another Dutch word built from the
+// same tiles would be judged wrong: no other order of a line's tiles may be a
+// word the dictionary knows. All orders of all lines go through one hunspell.
+void TestEx2Data::noOtherOrderIsAWord() {
+  QHash<QString, QString> wordOf;  // each other order, and the list word it rearranges
+  for (const char* f : {"woorden21A.txt", "woorden21B.txt", "woorden22A.txt", "woorden22B.txt",
+                        "woorden23A.txt", "woorden23B.txt"}) {
+    const QStringList lines = tst::readList(f);
+    QCOMPARE(lines.size(), 20);
+    for (const QString& line : lines) {
+      QStringList tiles = line.split('|').mid(0, 7);
+      tiles.removeAll(QString());
+      const QString word = tiles.join(QString());
+      std::sort(tiles.begin(), tiles.end());
+      do {
+        const QString other = tiles.join(QString());
+        if (other != word) wordOf.insert(other, QString(f) + " " + word);
+      } while (std::next_permutation(tiles.begin(), tiles.end()));
+    }
+  }
+  const QStringList others = wordOf.keys();
+  QString error;
+  const QSet<QString> unknown = tst::unknownDutchWords(others, &error);
+  QVERIFY2(error.isEmpty(), qPrintable(error));
+  QStringList found;
+  for (const QString& w : others)
+    if (!unknown.contains(w)) found << wordOf[w] + " (" + w + ")";
+  found.sort();
+  QVERIFY2(found.isEmpty(), qPrintable("the tiles also spell: " + found.join(", ")));
 }
 
 // Each tile's text, the built word and the revealed word fit the controls they

@@ -115,16 +115,20 @@ void TestEx7Data::wordsAreDutch() {
   QVERIFY2(notDutch.isEmpty(), qPrintable(notDutch));
 }
 
-// 7C shows the letter count at both levels; the hard list asks the longer words.
+// 7C shows the letter count at both levels; the hard list asks the longer
+// words: each longer than every word of the easy list.
 void TestEx7Data::hardListHasLongerWords() {
-  auto mean = [](const char* lijst) {
-    double letters = 0;
-    const QStringList lines = tst::readList(lijst);
-    for (const QString& line : lines) letters += line.section('|', 11, 11).size();
-    return lines.isEmpty() ? 0 : letters / lines.size();
-  };
-  const double a = mean("woorden73A.txt"), b = mean("woorden73B.txt");
-  QVERIFY2(a + 0.5 < b, qPrintable(QString("%1 against %2 letters").arg(a).arg(b)));
+  qsizetype longestEasy = 0;
+  for (const QString& line : tst::readList("woorden73A.txt"))
+    longestEasy = qMax(longestEasy, line.section('|', 11, 11).size());
+  QVERIFY(longestEasy > 0);
+  QStringList shortHard;
+  const QStringList hard = tst::readList("woorden73B.txt");
+  QCOMPARE(hard.size(), 20);
+  for (const QString& line : hard)
+    if (line.section('|', 11, 11).size() <= longestEasy) shortHard << line.section('|', 11, 11);
+  QVERIFY2(shortHard.isEmpty(), qPrintable(QString("not longer than %1 letters: %2")
+                                               .arg(longestEasy).arg(shortHard.join(' '))));
 }
 
 QTEST_MAIN(TestEx7Data)

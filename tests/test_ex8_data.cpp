@@ -55,7 +55,7 @@ class TestEx8Data : public QObject {
   void lists_data();
   void lists();
   void hardAnswersAreLonger();
-  void easyDescriptionsAreShort();
+  void descriptionsAreShort();
 
  private:
   FakeShell shell_;
@@ -153,11 +153,17 @@ void TestEx8Data::hardAnswersAreLonger() {
   QVERIFY(meanLength("woorden81A.txt") + 2 < meanLength("woorden81B.txt"));
 }
 
-// The easy level leaves ten seconds to read and type: about seven words a
-// description there, longer ones at the hard level.
-void TestEx8Data::easyDescriptionsAreShort() {
+// A young child reads no more than ten words before the first hint; the easy
+// level leaves ten seconds to read and type, so about seven words there.
+void TestEx8Data::descriptionsAreShort() {
+  QStringList tooLong;
+  for (const QString& f : kLists)
+    for (const QString& line : tst::readList(f, 10))
+      if (line.section('|', 1, 1).split(' ', Qt::SkipEmptyParts).size() > 10)
+        tooLong << line.section('|', 1, 1);
+  QVERIFY2(tooLong.isEmpty(), qPrintable("more than ten words: " + tooLong.join(" / ")));
   const double a = meanDescriptionWords("woorden81A.txt"), b = meanDescriptionWords("woorden81B.txt");
-  QVERIFY2(a <= 8 && a + 2 < b, qPrintable(QString("%1 and %2 words").arg(a).arg(b)));
+  QVERIFY2(a <= 8 && a < b, qPrintable(QString("%1 and %2 words").arg(a).arg(b)));
 }
 
 QTEST_MAIN(TestEx8Data)

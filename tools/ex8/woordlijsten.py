@@ -17,9 +17,9 @@ LISTS = {
     # Easy: short everyday words, about seven words to read.
     "woorden81A.txt": [
         ("fiets", "Je trapt en rijdt op twee wielen."),
-        ("appel", "Rond rood of groen fruit met een klokhuis."),
+        ("appel", "Rond fruit, rood of groen, met een klokhuis."),
         ("hond", "Dit dier blaft en kwispelt met zijn staart."),
-        ("school", "Hier leer je lezen bij de juf."),
+        ("school", "In dit gebouw leer je lezen en rekenen."),
         ("bloem", "Ze ruikt lekker en bijen vliegen erheen."),
         ("trein", "Hij rijdt over de rails naar het station."),
         ("taart", "Die eet je op je verjaardag, met kaarsjes."),
@@ -27,20 +27,24 @@ LISTS = {
         ("regen", "Water uit de wolken: pak je paraplu!"),
         ("vogel", "Hij heeft veren en fluit in de boom."),
     ],
-    # Hard: longer words and longer descriptions.
+    # Hard: longer words and descriptions, at most ten words a description.
     "woorden81B.txt": [
-        ("olifant", "Een heel groot grijs dier met grote oren en een lange slurf."),
-        ("vliegtuig", "Het heeft vleugels en brengt mensen door de lucht naar verre landen."),
-        ("paraplu", "Die houd je boven je hoofd als het regent, dan blijf je droog."),
-        ("verjaardag", "Op die dag word je een jaar ouder en krijg je cadeautjes."),
-        ("brandweer", "Die komt met een rode wagen als een huis in vuur en vlam staat."),
-        ("schildpad", "Een heel traag dier dat een harde schaal op zijn rug draagt."),
-        ("sneeuwman", "Die maak je in de winter, met een wortel als neus."),
-        ("tandarts", "Die dokter kijkt in je mond of je gebit gezond is."),
-        ("ziekenhuis", "Een groot gebouw met dokters en bedden. Hier word je weer beter."),
-        ("kerstboom", "Die zet je in december in huis, met lichtjes en ballen erin."),
+        ("olifant", "Een groot grijs dier met een lange slurf."),
+        ("vliegtuig", "Het heeft vleugels en motoren en vliegt met mensen."),
+        ("paraplu", "Die klap je open boven je hoofd als het regent."),
+        ("verjaardag", "Op die dag word je een jaar ouder."),
+        ("brandweer", "Die komt met een rode wagen om vuur te blussen."),
+        ("schildpad", "Een traag dier met vier poten en een harde schaal."),
+        ("sneeuwman", "Wit en koud, met een wortel als neus."),
+        ("tandarts", "Die dokter kijkt in je mond naar je gebit."),
+        ("ziekenhuis", "Een groot gebouw met dokters, waar je weer beter wordt."),
+        ("kerstboom", "In december staat hij in huis, met lichtjes en ballen."),
     ],
 }
+
+
+# A young child reads no more before the first hint.
+MAX_WORDS = 10
 
 
 def reveal_order(word):
@@ -75,6 +79,8 @@ def main():
         for word, description in entries:
             if word.lower() in description.lower():
                 raise SystemExit(f"{word}: the description gives the word away")
+            if len(description.split()) > MAX_WORDS:
+                raise SystemExit(f"{word}: more than {MAX_WORDS} words to read")
             lines.append("|".join([word, description] + hints(word)))
         woordlijst.write(out / name, lines)
 

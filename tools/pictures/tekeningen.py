@@ -1,6 +1,9 @@
 """Question pictures drawn here where an emoji would show another word
 (two socks, an egg in the pan, a rooster, a few keys, a racket), and pictures of
 several things for a plural. Each gives a 168 x 168 RGBA image."""
+import math
+import random
+
 from PIL import Image
 
 from art import OUTLINE, Sketch, emoji, paste
@@ -137,3 +140,286 @@ def _crop_to(im, size):
     c = Image.new("RGBA", size, (0, 0, 0, 0))
     paste(c, im, centre=(size[0] / 2, size[1] / 2))
     return c
+
+
+def _turned(points, angle, centre):
+    """The points turned by angle degrees (clockwise on screen) about centre."""
+    a = math.radians(angle)
+    cx, cy = centre
+    return [(cx + (x - cx) * math.cos(a) - (y - cy) * math.sin(a),
+             cy + (x - cx) * math.sin(a) + (y - cy) * math.cos(a)) for x, y in points]
+
+
+def kleurpotlood():
+    """A red coloured pencil: painted six-sided wood, sharpened to a red point,
+    and the red line it has drawn (the emoji shows a wax crayon)."""
+    sk = Sketch(SIZE, SIZE)
+    red, dark, light = (215, 40, 45), (150, 20, 30), (245, 120, 115)
+    sk.line([(18, 150), (40, 132), (58, 146), (80, 128), (100, 142)], red, 6)
+    angle, c = -45, (84, 84)
+    body = [(40, 72), (150, 72), (150, 96), (40, 96)]
+    sk.poly(_turned(body, angle, c), red, width=3)
+    sk.poly(_turned([(40, 72), (150, 72), (150, 79), (40, 79)], angle, c), light,
+            outline=None, width=0)
+    sk.poly(_turned([(40, 89), (150, 89), (150, 96), (40, 96)], angle, c), dark,
+            outline=None, width=0)
+    for y in (79, 89):
+        sk.line(_turned([(40, y), (150, y)], angle, c), OUTLINE, 1.5)
+    sk.poly(_turned([(40, 72), (40, 96), (6, 84)], angle, c), (240, 205, 150), width=3)
+    sk.poly(_turned([(18, 78), (18, 90), (6, 84)], angle, c), red, width=2)
+    sk.poly(_turned([(150, 72), (158, 74), (158, 94), (150, 96)], angle, c), (235, 190, 130),
+            width=3)                                                    # cut end: bare wood
+    sk.ellipse(_bbox(_turned([(154, 84)], angle, c)[0], 5), red, width=1.5)
+    return _crop_to(sk.image(), (SIZE, SIZE))
+
+
+def _bbox(p, r):
+    return (p[0] - r, p[1] - r, p[0] + r, p[1] + r)
+
+
+def boterham():
+    """A slice of bread with chocolate sprinkles: the sandwich emoji reads as a toastie."""
+    sk = Sketch(SIZE, SIZE)
+    crust, crumb = (190, 120, 55), (250, 225, 170)
+    outer = ([(18, 150), (18, 58)] + _arc(50, 54, 36, 30, 180, 270)
+             + _arc(118, 54, 36, 30, 270, 360) + [(150, 58), (150, 150)])
+    sk.poly(outer, crust, width=3)
+    inner = ([(30, 140), (30, 62)] + _arc(52, 58, 24, 20, 180, 270)
+             + _arc(116, 58, 24, 20, 270, 360) + [(138, 62), (138, 140)])
+    sk.poly(inner, crumb, outline=None, width=0)
+    rng = random.Random("boterham")
+    browns = [(90, 50, 25), (60, 35, 20), (120, 70, 35)]
+    for _ in range(150):
+        x, y = rng.uniform(36, 132), rng.uniform(46, 134)
+        if y < 62 and (abs(x - 84) < 12 or x < 40 or x > 128):
+            continue
+        a = rng.uniform(0, math.pi)
+        dx, dy = 4 * math.cos(a), 4 * math.sin(a)
+        sk.line([(x - dx, y - dy), (x + dx, y + dy)], rng.choice(browns), 2.5)
+    return _crop_to(sk.image(), (SIZE, SIZE))
+
+
+def _arc(cx, cy, rx, ry, a0, a1, n=10):
+    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * k / n)),
+             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * k / n))) for k in range(n + 1)]
+
+
+def mandarijn():
+    """A small, flat mandarin with its leaves and two peeled segments beside it,
+    so that it does not read as an orange."""
+    sk = Sketch(SIZE, SIZE)
+    peel, dark = (250, 130, 20), (215, 95, 10)
+    sk.ellipse((8, 46, 118, 122), peel, width=3)                          # flattened fruit
+    sk.ellipse((24, 58, 52, 72), (255, 190, 110), outline=None, width=0)  # shine
+    rng = random.Random("mandarijn")
+    for _ in range(18):
+        x, y = rng.uniform(30, 104), rng.uniform(66, 112)
+        sk.ellipse((x - 1.5, y - 1.5, x + 1.5, y + 1.5), dark, outline=None, width=0)
+    sk.ellipse((56, 44, 70, 54), dark, outline=None, width=0)            # dimple at the stem
+    sk.line([(63, 48), (66, 34)], (90, 70, 30), 3.5)
+    sk.poly([(66, 36), (82, 18), (104, 16), (94, 32), (74, 40)], (60, 150, 50), width=2.5)
+    sk.line([(70, 37), (96, 20)], (40, 110, 35), 1.5)
+    sk.poly([(62, 38), (44, 22), (30, 26), (40, 38)], (70, 165, 60), width=2.5)
+    flesh, vein = (255, 165, 50), (255, 225, 170)
+    for cx, tilt in ((120, -18), (146, 10)):
+        seg = _turned(_arc(cx, 130, 15, 34, 90, 450, n=24), tilt, (cx, 130))
+        sk.poly(seg, flesh, width=2.5)
+        sk.line(_turned([(cx, 100), (cx - 3, 130), (cx, 160)], tilt, (cx, 130)), vein, 2)
+    return _crop_to(sk.image(), (SIZE, SIZE))
+
+
+def duikboot():
+    """A yellow submarine under water, with its tower, periscope and round windows."""
+    sk = Sketch(SIZE, SIZE)
+    yellow, dark = (250, 205, 40), (200, 150, 20)
+    for x, y, r in ((30, 40, 6), (40, 24, 4), (26, 14, 3)):
+        sk.ellipse((x - r, y - r, x + r, y + r), (200, 235, 255), outline=(90, 150, 210), width=1.5)
+    sk.line([(98, 60), (98, 26), (116, 26)], (120, 120, 130), 5)          # periscope
+    sk.rect((112, 20, 124, 32), (120, 120, 130), width=2, radius=2)
+    sk.rect((76, 56, 118, 84), yellow, width=3, radius=8)                 # tower
+    sk.poly([(8, 100), (8, 118), (20, 124), (20, 94)], dark, width=2.5)   # propeller
+    sk.ellipse((16, 76, 164, 140), yellow, width=3)                       # hull
+    sk.line([(36, 126), (146, 126)], dark, 2)
+    for x in (58, 88, 118):
+        sk.ellipse((x - 9, 99, x + 9, 117), (150, 210, 245), width=3)
+        sk.ellipse((x - 5, 102, x - 1, 107), (255, 255, 255), outline=None, width=0)
+    return _crop_to(sk.image(), (SIZE, SIZE))
+
+
+def bloemkool():
+    """A cauliflower: a bumpy cream head in green leaves."""
+    sk = Sketch(SIZE, SIZE)
+    green, dark = (95, 170, 70), (55, 120, 45)
+    for pts in ([(84, 156), (28, 146), (4, 96), (10, 52), (50, 84)],
+                [(84, 156), (140, 146), (164, 96), (158, 52), (118, 84)],
+                [(84, 160), (40, 158), (26, 126), (66, 122)],
+                [(84, 160), (128, 158), (142, 126), (102, 122)]):
+        sk.poly(pts, green, width=2.5)
+        sk.line([pts[0], pts[len(pts) // 2]], dark, 2)
+    cream, shade = (250, 245, 220), (225, 215, 175)
+    for x, y, r in ((84, 76, 30), (50, 88, 24), (118, 88, 24), (64, 60, 22), (104, 60, 22),
+                    (84, 48, 20), (60, 106, 22), (108, 106, 22), (84, 104, 26)):
+        sk.ellipse((x - r, y - r, x + r, y + r), cream, outline=shade, width=2.5)
+    for x, y in ((72, 70), (96, 72), (84, 92), (58, 90), (110, 90), (84, 56), (70, 104),
+                 (100, 106)):
+        sk.ellipse((x - 4, y - 3, x + 4, y + 3), shade, outline=None, width=0)
+    return _crop_to(sk.image(), (SIZE, SIZE))
+
+
+def kaasschaaf():
+    """A cheese slicer seen from above, a thin slice coming out of its slot, and
+    the block of cheese it cuts."""
+    sk = Sketch(SIZE, SIZE)
+    cheese, rind = (250, 205, 70), (235, 150, 40)
+    sk.poly([(84, 162), (160, 162), (160, 136), (84, 144)], cheese, width=3)         # front
+    sk.poly([(84, 144), (160, 136), (166, 124), (96, 130)], (255, 225, 120), width=3)  # top
+    for x, y, r in ((100, 154, 4), (128, 150, 5), (148, 156, 3)):
+        sk.ellipse((x - r, y - r, x + r, y + r), (225, 170, 45), outline=None, width=0)
+    angle, c = -40, (84, 84)
+
+    def turned(pts):
+        return _turned(pts, angle, c)
+
+    sk.poly(turned([(4, 76), (62, 76), (62, 92), (4, 92)]), (150, 95, 50), width=3)  # handle
+    sk.poly(turned([(62, 80), (80, 78), (80, 90), (62, 88)]), (170, 175, 185), width=2.5)
+    steel = (205, 210, 220)
+    blade = [(80, 66), (140, 58)] + _arc(140, 84, 16, 26, 270, 450) + [(80, 102)]
+    sk.poly(turned(blade), steel, width=3)
+    sk.poly(turned([(98, 68), (104, 68), (104, 100), (98, 100)]), (70, 75, 90), width=1.5)
+    sk.poly(turned([(104, 70), (124, 66), (132, 84), (124, 102), (104, 98)]), (255, 230, 140),
+            width=2)                                                       # the slice
+    sk.line(turned([(112, 72), (118, 96)]), (240, 200, 90), 1.5)
+    return _crop_to(sk.image(), (SIZE, SIZE))
+
+
+def tuinbroek():
+    """Blue dungarees: bib with a pocket, two straps with buttons, two legs."""
+    sk = Sketch(SIZE, SIZE)
+    denim, dark, stitch = (70, 120, 200), (45, 85, 160), (250, 200, 90)
+    sk.line([(58, 56), (46, 8)], denim, 10)
+    sk.line([(110, 56), (122, 8)], denim, 10)
+    sk.line([(58, 56), (46, 8)], OUTLINE, 1.5)
+    sk.line([(110, 56), (122, 8)], OUTLINE, 1.5)
+    sk.poly([(34, 88), (134, 88), (140, 160), (92, 160), (84, 112), (76, 160), (28, 160)],
+            denim, width=3)                                               # legs
+    sk.rect((52, 40, 116, 92), denim, width=3, radius=4)                  # bib
+    sk.rect((66, 52, 102, 78), dark, outline=stitch, width=1.5, radius=3)  # pocket
+    sk.rect((30, 84, 138, 96), dark, width=2.5)                           # waistband
+    for x in (58, 110):
+        sk.ellipse((x - 6, 40, x + 6, 52), stitch, width=2)
+    sk.line([(84, 98), (84, 112)], stitch, 1.5)
+    return _crop_to(sk.image(), (SIZE, SIZE))
+
+
+def tuinhuis():
+    """A little wooden garden shed on the grass, flowers by its door."""
+    sk = Sketch(SIZE, SIZE)
+    wood, dark, roof = (185, 125, 70), (135, 85, 45), (170, 60, 50)
+    sk.rect((0, 134, 168, 150), (110, 185, 80), outline=None, width=0, radius=6)
+    sk.poly([(30, 140), (30, 74), (138, 74), (138, 140)], wood, width=3)
+    for x in range(42, 138, 12):
+        sk.line([(x, 76), (x, 139)], dark, 1.5)
+    sk.poly([(18, 78), (84, 28), (150, 78)], roof, width=3)
+    sk.rect((70, 96, 98, 140), (120, 75, 40), width=2.5)
+    sk.ellipse((90, 116, 95, 121), (240, 200, 60), width=1)
+    sk.rect((104, 88, 128, 108), (170, 215, 245), width=2.5)
+    sk.line([(116, 88), (116, 108)], OUTLINE, 1.5)
+    for x, col in ((44, (230, 60, 90)), (56, (250, 200, 40)), (20, (200, 80, 220))):
+        sk.line([(x, 148), (x, 128)], (60, 140, 50), 2)
+        sk.ellipse((x - 6, 118, x + 6, 130), col, width=1.5)
+    tool = (120, 120, 130)
+    sk.line([(146, 140), (156, 60)], (150, 95, 50), 4)                   # a rake by the wall
+    sk.line([(144, 62), (168, 64)], tool, 4)
+    for x in range(146, 168, 5):
+        sk.line([(x, 63), (x, 72)], tool, 2)
+    return _crop_to(sk.image(), (SIZE, SIZE))
+
+
+def samen(*delen):
+    """Several emoji on one picture: (emoji, size, centre) each, back to front."""
+    def draw():
+        c = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+        for em, size, centre in delen:
+            paste(c, emoji(em, fit=(size, size)), centre=centre)
+        return c
+    draw.__name__ = "samen_" + "_".join("%x" % ord(em[0]) for em, _, _ in delen)
+    return draw
+
+
+def paaseitjes():
+    """A basket of painted eggs, for the Easter hare."""
+    sk = Sketch(SIZE, SIZE)
+    for x, y, col in ((60, 96, (240, 90, 120)), (84, 90, (90, 170, 240)),
+                      (108, 96, (250, 210, 60)), (72, 102, (120, 200, 90)),
+                      (98, 104, (200, 120, 230))):
+        sk.ellipse((x - 11, y - 15, x + 11, y + 15), col, width=2)
+        sk.line([(x - 10, y), (x - 5, y - 4), (x, y), (x + 5, y - 4), (x + 10, y)],
+                (255, 255, 255), 2)
+    sk.poly([(40, 104), (128, 104), (118, 150), (50, 150)], (200, 140, 70), width=3)
+    for y in (116, 128, 140):
+        sk.line([(44 + (y - 104) / 5, y), (124 - (y - 104) / 5, y)], (150, 95, 40), 2)
+    sk.d.arc(sk._b((40, 40, 128, 170)), 180, 360, fill=OUTLINE, width=round(4 * sk.S))
+    return sk.image()
+
+
+def paashaas():
+    """The Easter hare: a rabbit beside a basket of painted eggs."""
+    c = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+    paste(c, emoji("\U0001F407", fit=(110, 110)), centre=(54, 70))
+    paste(c, paaseitjes(), centre=(104, 96))
+    return _crop_to(c, (SIZE, SIZE))
+
+
+def boomhuis():
+    """A tree with a wooden hut in its crown and a ladder up the trunk."""
+    c = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+    paste(c, emoji("\U0001F333", fit=(168, 168)), centre=(84, 84))
+    sk = Sketch(SIZE, SIZE)
+    wood, dark = (185, 125, 70), (120, 75, 40)
+    sk.rect((52, 60, 116, 100), wood, width=3)
+    for x in range(60, 116, 10):
+        sk.line([(x, 62), (x, 99)], dark, 1.2)
+    sk.poly([(44, 62), (84, 30), (124, 62)], (200, 70, 50), width=3)
+    sk.rect((62, 70, 80, 100), (110, 70, 35), width=2)
+    sk.rect((90, 70, 106, 84), (170, 215, 245), width=2)
+    sk.rect((40, 100, 128, 106), dark, width=2)                           # platform
+    for x in (98, 112):
+        sk.line([(x, 106), (x + 4, 166)], dark, 3)
+    for y in range(116, 166, 12):
+        sk.line([(98 + (y - 106) / 15, y), (112 + (y - 106) / 15, y)], dark, 2.5)
+    paste(c, sk.image(), topleft=(0, 0))
+    return c
+
+
+def boomgaard():
+    """Fruit trees in rows, full of red apples, on the grass behind a fence."""
+    sk = Sketch(SIZE, SIZE)
+    sk.rect((0, 118, 168, 168), (120, 190, 80), outline=None, width=0, radius=8)
+    rng = random.Random("boomgaard")
+    for cx, cy, r in ((40, 56, 26), (84, 50, 26), (128, 56, 26), (62, 88, 28), (106, 88, 28)):
+        sk.rect((cx - 4, cy + r - 6, cx + 4, cy + r + 34), (130, 85, 45), width=2)
+        sk.ellipse((cx - r, cy - r, cx + r, cy + r), (70, 160, 60), width=2.5)
+        for _ in range(5):
+            a, d = rng.uniform(0, 2 * math.pi), rng.uniform(0, r - 8)
+            x, y = cx + d * math.cos(a), cy + d * math.sin(a)
+            sk.ellipse((x - 5, y - 5, x + 5, y + 5), (225, 40, 40), width=1.5)
+    for x in range(6, 168, 16):
+        sk.rect((x, 128, x + 8, 160), (250, 245, 235), width=1.5, radius=2)
+    sk.rect((0, 136, 168, 142), (250, 245, 235), width=1.5)
+    sk.rect((0, 150, 168, 156), (250, 245, 235), width=1.5)
+    return sk.image()
+
+
+def stoomboot():
+    """A steamship with smoke from its funnels."""
+    c = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+    paste(c, emoji("\U0001F6A2", fit=(150, 120)), centre=(84, 104))
+    sk = Sketch(SIZE, SIZE)
+    for x, y, r in ((98, 38, 10), (108, 26, 13), (122, 14, 12), (66, 40, 9), (74, 28, 11),
+                    (86, 16, 10)):
+        sk.ellipse((x - r, y - r, x + r, y + r), (215, 218, 225), outline=(160, 165, 175), width=2)
+    sk_im = sk.image()
+    out = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+    paste(out, sk_im, topleft=(0, 0))
+    out.alpha_composite(c)
+    return _crop_to(out, (SIZE, SIZE))

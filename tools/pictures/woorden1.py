@@ -54,7 +54,7 @@ LIJSTEN = {
         ("ca|me|ra", "\U0001F4F7"), ("pi|a|no", tekeningen.piano), ("ko|a|la", "\U0001F428"),
         ("pa|pri|ka", "\U0001FAD1"), ("go|ril|la", "\U0001F98D"), ("pa|ra|plu", "\u2602\uFE0F"),
         ("o|li|fant", "\U0001F418"), ("a|na|nas", "\U0001F34D"), ("ra|di|o", "\U0001F4FB"),
-        ("po|li|tie", "\U0001F693"), ("fla|min|go", "\U0001F9A9"), ("ha|ge|dis", "\U0001F98E"),
+        ("po|li|tie", "\U0001F46E"), ("fla|min|go", "\U0001F9A9"), ("ha|ge|dis", "\U0001F98E"),
         ("oc|to|pus", "\U0001F419"), ("te|le|foon", "\U0001F4DE"), ("com|pu|ter", "\U0001F4BB"),
         ("li|ni|aal", "\U0001F4CF"), ("cho|co|la", "\U0001F36B"), ("gi|raf|fe", "\U0001F992"),
         ("sa|la|de", "\U0001F957"), ("mo|tor|fiets", "\U0001F3CD\uFE0F"),
@@ -64,11 +64,11 @@ LIJSTEN = {
         ("pan|nen|koek", "\U0001F95E"), ("mi|cro|foon", "\U0001F3A4"),
         ("aard|ap|pel", "\U0001F954"), ("pad|den|stoel", "\U0001F344"),
         ("zon|ne|bril", "\U0001F576\uFE0F"), ("re|gen|boog", "\U0001F308"),
-        ("ham|bur|ger", "\U0001F354"), ("kleur|pot|lood", "\U0001F58D\uFE0F"),
+        ("ham|bur|ger", "\U0001F354"), ("kleur|pot|lood", tekeningen.kleurpotlood),
         ("bat|te|rij", "\U0001F50B"), ("pa|pe|gaai", "\U0001F99C"),
         ("ko|kos|noot", "\U0001F965"), ("spin|nen|web", "\U0001F578\uFE0F"),
-        ("bo|ter|ham", "\U0001F96A"), ("broc|co|li", "\U0001F966"),
-        ("man|da|rijn", "\U0001F34A"), ("zak|lan|taarn", "\U0001F526"),
+        ("bo|ter|ham", tekeningen.boterham), ("broc|co|li", "\U0001F966"),
+        ("man|da|rijn", tekeningen.mandarijn), ("zak|lan|taarn", "\U0001F526"),
         ("to|ve|naar", "\U0001F9D9"), ("kas|tan|je", "\U0001F330"),
     ],
     "13A": [
@@ -90,6 +90,14 @@ LIJSTEN = {
         ("boe|ken|kast", None), ("vrien|din|nen", None),
     ],
 }
+
+# Rude, toilet and swear words no turn of the wheels may show, not even inside
+# a longer combination ("stiets" still shows "tiet").
+AVOID = (
+    "kut", "neuk", "pik", "pis", "pies", "kak", "poep", "stront", "scheet", "drol", "lul",
+    "piemel", "hoer", "slet", "seks", "sex", "kont", "tiet", "reet", "neger", "homo",
+    "kanker", "tering", "tyfus", "klote", "fuck", "shit",
+)
 
 PICTURE = 200          # question pictures: 200 x 200, under the 216 x 228 placeholder
 PICTURE_MATTE = art.gradient_colour(360)
@@ -126,14 +134,24 @@ def unknown_words(candidates):
     return set(res.stdout.split())
 
 
+def combinations(a, parts, c):
+    """Every word the three wheels can show."""
+    return ["".join(t) for t in itertools.product(*zip(a, parts, c))]
+
+
+def rude(a, parts, c):
+    return any(bad in w for w in combinations(a, parts, c) for bad in AVOID)
+
+
 def _partner_words(parts, entries, rng, uses):
     others = [q for q, _ in entries if q != parts]
     pairs = [(a, c) for a in others for c in others if a != c and _distinct(a, parts, c)]
-    if not pairs:
-        raise ValueError("no partner words for %s" % "".join(parts))
     # Spread the partners: prefer words used least so far, then chance.
     rng.shuffle(pairs)
     pairs.sort(key=lambda ac: uses.get("".join(ac[0]), 0) + uses.get("".join(ac[1]), 0))
+    pairs = [(a, c) for a, c in pairs if not rude(a, parts, c)]
+    if not pairs:
+        raise ValueError("no partner words for %s" % "".join(parts))
     a, c = pairs[0]
     for w in (a, c):
         uses["".join(w)] = uses.get("".join(w), 0) + 1
@@ -152,7 +170,9 @@ def _mixed_rows(parts, entries, rng):
             c.append(y)
         if "".join(a) in words_of(entries) or "".join(c) in words_of(entries):
             continue
-        combos = ["".join(t) for t in itertools.product(*zip(a, parts, c))]
+        if rude(a, parts, c):
+            continue
+        combos = combinations(a, parts, c)
         combos.remove("".join(parts))
         if len(unknown_words(combos)) == len(combos):
             return a, c

@@ -35,11 +35,11 @@ LIJSTEN = {
     "52A": [
         "ca|me|ra", "pi|a|no", "ko|a|la", "pa|pri|ka", "go|ril|la", "pa|ra|plu", "a|na|nas",
         "ra|di|o", "sa|la|de", "po|li|tie", "gi|raf|fe", "li|ni|aal", "ha|ge|dis", "bi|ki|ni",
-        "ki|mo|no", "do|mi|no", "cho|co|la", "ka|ra|te", "tor|na|do", "pa|ra|sol",
+        "ka|me|len", "do|mi|no", "cho|co|la", "to|ma|ten", "tor|na|do", "pa|ra|sol",
     ],
     "52B": [
         "kro|ko|dil", "kan|goe|roe", "kas|tan|je", "bat|te|rij", "oc|to|pus", "fla|min|go",
-        "bas|ket|bal", "vol|ley|bal", "ka|len|der", "en|ve|lop", "kal|koe|nen", "kak|ker|lak",
+        "bas|ket|bal", "vol|ley|bal", "ka|len|der", "en|ve|lop", "kal|koe|nen", "ra|ket|ten",
         "ten|nis|bal", "bad|min|ton", "lam|pi|on", "bal|lon|nen", "gar|na|len", "cac|tus|sen",
         "pot|lo|den", "wal|vis|sen",
     ],
@@ -62,9 +62,11 @@ NIEUW = {
     "spin": "\U0001F577\uFE0F", "krab": "\U0001F980", "klok": "\U0001F570\uFE0F",
     "draak": "\U0001F409", "slang": "\U0001F40D", "kroon": "\U0001F451", "stoel": "\U0001FA91",
     "bikini": "\U0001F459", "parasol": "\u26F1\uFE0F", "basketbal": "\U0001F3C0",
-    "volleybal": "\U0001F3D0", "kimono": "\U0001F458", "domino": tekeningen.domino,
-    "karate": "\U0001F94B", "tornado": "\U0001F32A\uFE0F", "kalender": "\U0001F5D3\uFE0F",
-    "envelop": "\u2709\uFE0F", "kakkerlak": "\U0001FAB3", "tennisbal": tekeningen.tennisbal,
+    "volleybal": "\U0001F3D0", "domino": tekeningen.domino,
+    "kamelen": tekeningen.drie("\U0001F42B"), "tomaten": tekeningen.drie("\U0001F345"),
+    "raketten": tekeningen.drie("\U0001F680"),
+    "tornado": "\U0001F32A\uFE0F", "kalender": "\U0001F5D3\uFE0F",
+    "envelop": "\u2709\uFE0F", "tennisbal": tekeningen.tennisbal,
     "badminton": "\U0001F3F8", "lampion": "\U0001F3EE",
     "ballonnen": tekeningen.drie("\U0001F388"), "garnalen": tekeningen.drie("\U0001F990"),
     "cactussen": tekeningen.drie("\U0001F335"), "potloden": tekeningen.drie("\u270F\uFE0F"),
@@ -139,6 +141,8 @@ def check(lijst):
             if a[-1] in VOWELS and a[-1] == b[0]:
                 raise ValueError("%s: a long vowel cut in two: %s" % (lijst, parts))
         for g in groups:
+            if any(bad in g for bad in woorden1.AVOID):
+                raise ValueError("%s: group %r is a word a child must not meet" % (lijst, g))
             if not 1 <= len(g) <= MAX_LETTERS[lijst[:2]]:
                 raise ValueError("%s: group %r of %s" % (lijst, g, parts))
             if font.getlength(g) > GROUP_ROOM[lijst[:2]]:

@@ -15,6 +15,7 @@ B lists: level 2 ("moeilijk"), only au, ei, aa, ou, eu, oo, ui, ie, ee, oe.
 import os
 import random
 
+import tekeningen
 import woorden1
 
 KLINKERS = {
@@ -60,16 +61,23 @@ LIJSTEN = {
         ("t-o-m-aa-t", "\U0001F345"), ("b-a-n-aa-n", "\U0001F34C"), ("k-a-m-ee-l", "\U0001F42B"),
         ("z-e-br-a", "\U0001F993"), ("p-a-nd-a", "\U0001F43C"), ("g-i-t-aa-r", "\U0001F3B8"),
     ],
-    # The hard level: longer words than 73A.
+    # The hard level: every word longer than the longest of 73A.
     "73B": [
         ("st-oo-m-tr-ei-n", "\U0001F682"), ("w-ee-g-s-ch-aa-l", "\u2696\uFE0F"),
         ("n-eu-s-h-oo-r-n", "\U0001F98F"), ("vl-ee-r-m-ui-s", "\U0001F987"),
         ("vl-ie-g-t-ui-g", "\u2708\uFE0F"), ("b-ou-w-kr-aa-n", "\U0001F3D7\uFE0F"),
         ("ee-k-h-oo-r-n", "\U0001F43F\uFE0F"), ("l-ui-p-aa-r-d", "\U0001F406"),
-        ("z-ei-l-b-oo-t", "\u26F5"), ("aa-r-d-b-ei", "\U0001F353"), ("kr-ee-ft", "\U0001F99E"),
-        ("s-ch-aa-r", "\u2702\uFE0F"), ("s-ch-oe-n", "\U0001F45F"), ("st-oe-l", "\U0001FA91"),
-        ("p-aa-rd", "\U0001F434"), ("dr-aa-k", "\U0001F409"), ("kr-oo-n", "\U0001F451"),
-        ("sp-oo-k", "\U0001F47B"), ("k-aa-r-s", "\U0001F56F\uFE0F"), ("br-oe-k", "\U0001F456"),
+        ("z-ei-l-b-oo-t", "\u26F5"), ("st-oo-m-b-oo-t", tekeningen.stoomboot),
+        ("sp-ee-l-g-oe-d", tekeningen.samen(("\U0001FA81", 90, (52, 52)),
+                                            ("\U0001FA80", 70, (128, 70)),
+                                            ("\U0001F9F8", 100, (76, 110)))),
+        ("b-oo-m-g-aa-r-d", tekeningen.boomgaard), ("b-oo-m-h-ui-s", tekeningen.boomhuis),
+        ("p-aa-s-h-aa-s", tekeningen.paashaas),
+        ("sp-oo-k-h-ui-s", tekeningen.samen(("\U0001F3DA\uFE0F", 140, (76, 94)),
+                                            ("\U0001F47B", 64, (130, 40)))),
+        ("d-ui-k-b-oo-t", tekeningen.duikboot), ("bl-oe-m-k-oo-l", tekeningen.bloemkool),
+        ("k-aa-s-s-ch-aa-f", tekeningen.kaasschaaf), ("t-ui-n-br-oe-k", tekeningen.tuinbroek),
+        ("t-ui-n-h-ui-s", tekeningen.tuinhuis),
     ],
 }
 
@@ -104,6 +112,13 @@ def pieces(lijst, parts, rng):
     return out
 
 
+def check_lengths():
+    longest = max(len(word(p)) for p, _ in LIJSTEN["73A"])
+    short = [word(p) for p, _ in LIJSTEN["73B"] if len(word(p)) <= longest]
+    if short:
+        raise ValueError("73B: not longer than %d letters: %s" % (longest, " ".join(short)))
+
+
 def lines(lijst):
     rng = random.Random("kwispelbol-7-" + lijst)
     out = []
@@ -122,6 +137,7 @@ def make(root):
     plaatjes = os.path.join(root, "data", "Plaatjes")
     os.makedirs(plaatjes, exist_ok=True)
     drawn = exercise1_pictures()
+    check_lengths()
     for lijst in LIJSTEN:
         name, raw = woorden1.write_list(data, lijst, lines(lijst))
         made[name] = raw
