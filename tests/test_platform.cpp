@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -442,6 +443,12 @@ class TestPlatform : public QObject {
   // until text is drawn with it again, and that text, also of a label that
   // stayed open, looks as before.
   void fontEnginesGivenBack() {
+    // Only two things may keep the test from running, and both are seen
+    // beforehand: no list of the process's mappings (not Linux), or no font
+    // to draw with. Anywhere else a drawing that maps no new font file is a
+    // fault, e.g. a file that stayed mapped through the first give-back.
+    if (!QFile::exists("/proc/self/maps")) QSKIP("no /proc/self/maps: mapped files cannot be read");
+    if (QFontDatabase::families().isEmpty()) QSKIP("no font is installed");
     const auto mappedFonts = [] {
       QSet<QString> files;
       QFile maps("/proc/self/maps");
@@ -471,7 +478,9 @@ class TestPlatform : public QObject {
     open.resize(300, 80);
     const QImage shown = open.grab().toImage();
     const QSet<QString> added = mappedFonts() - before;
-    if (added.isEmpty()) QSKIP("this system draws that font from a file that stays mapped");
+    QVERIFY2(!added.isEmpty(),
+             qPrintable("drawing mapped no new font file; mapped before it: " +
+                        QStringList(before.values()).join(' ')));
     giveBackMemory();
     const QSet<QString> left = mappedFonts() & added;
     QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.values()).join(' ')));

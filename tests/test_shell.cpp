@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,7 @@ class TestShell : public QObject {
   void slotWritesWaitForTheScoreboard();
   void enterOnScoreboardCloses();
   void marqueeSlidesAndReturns();
+  void hiddenMenuTimersGoOn();
   void balloonBlinks();
   void hintsFollowThePointer();
   void infoMessage();
@@ -279,15 +281,57 @@ void TestShell::marqueeSlidesAndReturns() {
   QCOMPARE(prog.menu()->windowTitle(), QString(18, ' ') + QStringLiteral("KWISPEL-BOL - HET MENU"));
   for (int i = 0; i < 16; ++i) t->tick();
   QCOMPARE(prog.menu()->windowTitle(), QStringLiteral("  KWISPEL-BOL - HET MENU"));
-  // Hidden behind an exercise the title and the balloon rest; shown again, they go on.
-  VbTimer* ballon = timer(prog.menu(), "tmrInfo");
-  QVERIFY(t->isRunning() && ballon->isRunning());
-  prog.menu()->hide();
-  QVERIFY(!t->isRunning() && !ballon->isRunning());
+}
+
+// Behind an exercise the menu has given its window back, but its title and
+// balloon go on with the clock: it comes back where its timers are.
+void TestShell::hiddenMenuTimersGoOn() {
+  Programmaatje prog;
+  QWidget* menu = prog.menu();
+  VbTimer* titel = timer(menu, "tmrTitel");
+  VbTimer* ballon = timer(menu, "tmrInfo");
+  // Every tick, real or made here, counts.
+  QSignalSpy titelTikken(titel, &VbTimer::Timer);
+  QSignalSpy ballonTikken(ballon, &VbTimer::Timer);
+  // The caption after k ticks: 16 spaces on, 16 off.
+  const auto titelNa = [](qsizetype k) {
+    const qsizetype stap = k % 32;
+    return QString(2 + (stap <= 16 ? stap : 32 - stap), ' ') + QStringLiteral("KWISPEL-BOL - HET MENU");
+  };
+  const QImage geel = Picture::load(QStringLiteral(":/ballon_geel.gif")).toImage();
+  const QImage rood = Picture::load(QStringLiteral(":/ballon_rood.gif")).toImage();
+  auto* balloon = kind<ImageBox>(menu, "imgInfo1");
+  const auto ballonNa = [&](qsizetype k) { return k % 2 == 0 ? rood : geel; };  // red first
+
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  klik(kind<QLabel>(menu, "lblOefening1"));
+  QWidget* oefening = QApplication::activeWindow();
+  QTRY_VERIFY(menu->isHidden());
+  QTRY_VERIFY(!menu->windowHandle());
+  const qsizetype titelVoor = titelTikken.count(), ballonVoor = ballonTikken.count();
+  // The clock goes on: one real tick, then five more half seconds as the
+  // clock would give them (a resting timer takes none).
+  QVERIFY(titelTikken.wait(2000));
+  for (int i = 0; i < 5; ++i)
+    for (VbTimer* t : {titel, ballon})
+      if (t->isRunning()) t->tick();
+  QVERIFY(titelTikken.count() >= titelVoor + 6);
+  QVERIFY(ballonTikken.count() >= ballonVoor + 5);
+  QVERIFY(!menu->windowHandle());  // the ticks drew nothing
+  QCOMPARE(menu->windowTitle(), titelNa(titelTikken.count()));
+  QCOMPARE(balloon->picture().toImage(), ballonNa(ballonTikken.count()));
+
   prog.p.toonVenster(QStringLiteral("frmMenu"));
-  QVERIFY(t->isRunning() && ballon->isRunning());
-  t->tick();
-  QCOMPARE(prog.menu()->windowTitle(), QStringLiteral("   KWISPEL-BOL - HET MENU"));
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  QCOMPARE(menu->windowTitle(), titelNa(titelTikken.count()));
+  QCOMPARE(menu->windowHandle()->title(), menu->windowTitle());
+  QCOMPARE(balloon->picture().toImage(), ballonNa(ballonTikken.count()));
+  QVERIFY(titel->isRunning() && ballon->isRunning());
+  titel->tick();
+  ballon->tick();
+  QCOMPARE(menu->windowTitle(), titelNa(titelTikken.count()));
+  QCOMPARE(balloon->picture().toImage(), ballonNa(ballonTikken.count()));
+  if (oefening != menu) delete oefening;
 }
 
 void TestShell::balloonBlinks() {

@@ -722,15 +722,23 @@ void ExerciseWindow::endOfRun() {
   Form_Load();
 }
 
-void ExerciseWindow::cmdVolgende_Click() {
+void ExerciseWindow::cmdVolgende_Click() { nextQuestionStep(); }
+
+bool ExerciseWindow::nextQuestionStep() {
   imgControle->hide();
   nextLineStep();
+  afterNextLine();
+  TijdTonen();
+  beforeCountdown();
+  TijdHerstarten();
+  beforeReading();
+  return OpgaveLezen();
+}
+
+void ExerciseWindow::afterNextLine() {
   secondenOver_ = timeLimit_;
   lblTijd->setText(QString::number(secondenOver_));
   if (features_.pictureOption) WerkbalkSchikken();
-  TijdTonen();
-  TijdHerstarten();
-  OpgaveLezen();
 }
 
 void ExerciseWindow::tmrTijd_Timer() {

@@ -36,7 +36,8 @@
 // is a protected member, so a window whose Part orders its steps differently
 // overrides just that handler and calls the steps it needs: startStep() opens
 // a run, judgementStep() is all of "Juist ?" (for a window that judges on
-// another event), offerPeek() offers the peek pair at the easy level. What a
+// another event), nextQuestionStep() is all of "Volgende", offerPeek() offers
+// the peek pair at the easy level. What a
 // window leaves out of a step is a Features value (keepQuestionPicture,
 // levelChoosesList), so that a step added to the frame reaches every window.
 // Hooks that are enough for most exercises:
@@ -51,6 +52,10 @@
 //   questionClosed()    the question is over: judged, timed out or left for the settings
 //   levelChosen()       extra steps of opt1/opt2 after LijstKiezen (and the peek pair's offer)
 //   questionReady()     OpgaveLezen's step after the copy; default shows "Juist ?", hides "Volgende"
+//   afterNextLine()     "Volgende" once the line has moved on: what goes of the last question;
+//                       default: the full limit in lblTijd and, with the picture option, the toolbar
+//   beforeCountdown()   "Volgende" between TijdTonen and TijdHerstarten
+//   beforeReading()     "Volgende" between TijdHerstarten and OpgaveLezen
 //   KnoppenVerbergen()  hides the four run buttons (a window may keep one)
 //   beforeMessageBox()  just before the frame's own message boxes open
 //   peekHelp()          Pair windows: what a click on the active peek icon shows in a run
@@ -183,6 +188,10 @@ class ExerciseWindow : public QWidget {
   virtual void timeOutStep();
   virtual void levelChosen() {}
   virtual void questionReady();
+  // "Volgende", in nextQuestionStep's order.
+  virtual void afterNextLine();
+  virtual void beforeCountdown() {}
+  virtual void beforeReading() {}
   // The question on screen is over: judged, timed out, or left by opening the settings.
   virtual void questionClosed() {}
   // Pair windows: the help of a click on the active peek icon during a run.
@@ -212,6 +221,9 @@ class ExerciseWindow : public QWidget {
   static void showEnabled(QWidget* w, bool on);
   void startStep();       // "Juist ?" in the place of "Starten"; txtStart "1"
   void judgementStep();   // what "Juist ?" does: count, judge, reveal, picture, sound, next
+  // What "Volgende" does: picture away, next line, countdown, read the
+  // question; false after a bad-data box, as OpgaveLezen.
+  bool nextQuestionStep();
   void offerPeek();       // Pair windows: the active peek icon at the easy level
   void frameLoadSteps();  // load routine steps 2 to 6 (counters, countdown, toolbar)
   void loadTablePictures();

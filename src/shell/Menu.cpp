@@ -248,19 +248,12 @@ void Menu::ballonStap() {
   imgInfo1_->setPicture(ballonRood_ ? rood_ : geel_);
 }
 
-void Menu::showEvent(QShowEvent* e) {
-  tmrInfo_->setEnabled(true);
-  tmrTitel_->setEnabled(true);
-  Venster::showEvent(e);
-}
-
 void Menu::hideEvent(QHideEvent* e) {
-  // Behind an exercise nobody sees the title or the balloon.
-  tmrInfo_->setEnabled(false);
-  tmrTitel_->setEnabled(false);
+  // The title and the balloon go on behind an exercise, so the menu comes
+  // back where they are; while hidden their ticks change state, draw nothing.
   Venster::hideEvent(e);
-  // Nor the menu itself: its screen-sized buffer goes back, so an exercise
-  // holds only its own. Showing it again builds a new one and paints anew.
+  // Nobody sees the menu itself: its screen-sized buffer goes back, so an
+  // exercise holds only its own. Showing it again builds a new one and paints anew.
   if (!e->spontaneous())
     QTimer::singleShot(0, this, [this] {
       if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();

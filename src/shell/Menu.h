@@ -42,7 +42,6 @@ class Menu : public Venster {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
-  void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
 
  private:

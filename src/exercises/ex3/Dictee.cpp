@@ -105,18 +105,15 @@ void DicteeWindow::cmdStarten_Click() {
   TijdTonen();
   TijdHerstarten();
   SpeelWoord();
-  if (OpgaveLezen()) offerPeek();
+  OpgaveLezen();
 }
 
-void DicteeWindow::cmdVolgende_Click() {
-  imgControle->hide();
-  nextLineStep();
-  antwoord_->volgende();
-  TijdTonen();
-  TijdHerstarten();
-  SpeelWoord();
-  if (OpgaveLezen()) offerPeek();
-}
+void DicteeWindow::afterNextLine() { antwoord_->volgende(); }
+
+void DicteeWindow::beforeReading() { SpeelWoord(); }
+
+// Each question read offers the peek pair again at the easy level.
+void DicteeWindow::OpgaveTonen() { offerPeek(); }
 
 void DicteeWindow::peekHelp() { SpeelWoord(); }
 

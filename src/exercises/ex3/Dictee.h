@@ -40,7 +40,9 @@ class DicteeWindow : public frame::ExerciseWindow {
  protected:
   void Form_Load() override;
   void cmdStarten_Click() override;
-  void cmdVolgende_Click() override;
+  void afterNextLine() override;
+  void beforeReading() override;
+  void OpgaveTonen() override;
   void peekHelp() override;
   void storeFields(const QStringList& velden) override;
   bool judge() override;

@@ -235,16 +235,14 @@ void ZinKeuzeWindow::cmdStarten_Click() {
 }
 
 void ZinKeuzeWindow::cmdVolgende_Click() {
-  imgControle->hide();
-  nextLineStep();
+  if (nextQuestionStep()) KeuzesActiveren();
+}
+
+void ZinKeuzeWindow::afterNextLine() {
   lblAntwoord_->hide();
   lblAntwoord2_->hide();
   txtActief_->setText("1");
   zetTekst(lblKeuze_, QString());
-  TijdTonen();
-  TijdHerstarten();
-  if (!OpgaveLezen()) return;
-  KeuzesActiveren();
 }
 
 void ZinKeuzeWindow::questionReady() {

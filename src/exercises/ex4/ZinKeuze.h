@@ -68,6 +68,7 @@ class ZinKeuzeWindow : public frame::ExerciseWindow {
   void Form_Load() override;
   void cmdStarten_Click() override;
   void cmdVolgende_Click() override;
+  void afterNextLine() override;
   void KnoppenVerbergen() override;
   void questionReady() override;
   bool questionUnanswered() const override;

@@ -183,16 +183,17 @@ void SlepenWindow::cmdStarten_Click() {
   lblVraag2->hide();
 }
 
+// The groups go back also after a bad line.
 void SlepenWindow::cmdVolgende_Click() {
-  imgControle->hide();
-  nextLineStep();
+  nextQuestionStep();
+  KeuzesTerugzetten();
+}
+
+// Not the frame's: the toolbar keeps what "Starten" or the peek option gave it.
+void SlepenWindow::afterNextLine() {
   vakjesLeegmaken();
   lblVraag->hide();
   lblVraag2->hide();
-  TijdTonen();
-  TijdHerstarten();
-  OpgaveLezen();
-  KeuzesTerugzetten();
 }
 
 void SlepenWindow::storeFields(const QStringList& velden) {
@@ -223,9 +224,7 @@ void SlepenWindow::reveal(bool) {
 
 void SlepenWindow::timeOutStep() {
   judgementSound(false);
-  reveal(false);
-  cmdControle->setEnabled(false);
-  cmdControle->hide();
+  ExerciseWindow::timeOutStep();
 }
 
 void SlepenWindow::KeuzesTerugzetten() {

@@ -51,6 +51,7 @@ class SlepenWindow : public frame::ExerciseWindow {
   void Form_Load() override;
   void cmdStarten_Click() override;
   void cmdVolgende_Click() override;
+  void afterNextLine() override;
   void storeFields(const QStringList& velden) override;
   void OpgaveTonen() override;
   bool judge() override;

@@ -96,14 +96,7 @@ void FlitsWoordWindow::Form_Load() {
   antwoord_->txtAntwoord()->clear();
 }
 
-void FlitsWoordWindow::cmdVolgende_Click() {
-  imgControle->hide();
-  nextLineStep();
-  antwoord_->volgende();
-  TijdTonen();
-  TijdHerstarten();
-  OpgaveLezen();
-}
+void FlitsWoordWindow::afterNextLine() { antwoord_->volgende(); }
 
 void FlitsWoordWindow::OpgaveTonen() {
   toonVraag();

@@ -35,7 +35,7 @@ class FlitsWoordWindow : public frame::ExerciseWindow {
 
  protected:
   void Form_Load() override;
-  void cmdVolgende_Click() override;
+  void afterNextLine() override;
   void peekHelp() override;
   void tmrSpieken_Timer() override;
   void storeFields(const QStringList& velden) override;

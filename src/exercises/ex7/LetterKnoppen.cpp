@@ -194,16 +194,11 @@ void LetterKnoppenWindow::cmdStarten_Click() {
   TijdHerstarten();
 }
 
-void LetterKnoppenWindow::cmdVolgende_Click() {
-  imgControle->hide();
-  nextLineStep();
+void LetterKnoppenWindow::afterNextLine() {
   lblString_->clear();
   lblString_->adjustSize();
   lblAntwoord_->clear();
   offerPeek();
-  TijdTonen();
-  TijdHerstarten();
-  OpgaveLezen();
 }
 
 // The picture for its time; the word waits for the check.

@@ -44,7 +44,7 @@ class LetterKnoppenWindow : public frame::ExerciseWindow {
  protected:
   void Form_Load() override;
   void cmdStarten_Click() override;
-  void cmdVolgende_Click() override;
+  void afterNextLine() override;
   void peekHelp() override;
   void tmrSpieken_Timer() override;
   void storeFields(const QStringList& velden) override;

@@ -99,11 +99,6 @@ void OmschrijvingWindow::TijdPerNiveau() {
   showFullLimit();
 }
 
-void OmschrijvingWindow::TijdHerstartenPerNiveau() {
-  TijdPerNiveau();
-  TijdHerstarten();
-}
-
 void OmschrijvingWindow::Form_Load() {
   ogen_->initialiseer();
   ExerciseWindow::Form_Load();
@@ -124,16 +119,14 @@ void OmschrijvingWindow::OpgaveTonen() {
   antwoord_->txtAntwoord()->setFocus();
 }
 
-void OmschrijvingWindow::cmdVolgende_Click() {
-  imgControle->hide();
-  nextLineStep();
+void OmschrijvingWindow::afterNextLine() {
   antwoord_->volgende();
   lblVraag_->clear();
   lblVraag2_->clear();
-  TijdTonen();
-  TijdHerstartenPerNiveau();
-  OpgaveLezen();
 }
+
+// The countdown restarts with the limit of the level.
+void OmschrijvingWindow::beforeCountdown() { TijdPerNiveau(); }
 
 void OmschrijvingWindow::tmrTijd_Timer() {
   // The hint goes with the value the frame's tick is about to count down to.

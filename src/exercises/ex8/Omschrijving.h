@@ -33,7 +33,8 @@ class OmschrijvingWindow : public frame::ExerciseWindow {
  protected:
   void Form_Load() override;
   void cmdStarten_Click() override;
-  void cmdVolgende_Click() override;
+  void afterNextLine() override;
+  void beforeCountdown() override;
   void tmrTijd_Timer() override;
   void storeFields(const QStringList& velden) override;
   void OpgaveTonen() override;
@@ -45,7 +46,6 @@ class OmschrijvingWindow : public frame::ExerciseWindow {
  private:
   // The limit of the chosen level, at once in lblTijd and chkTijd's caption.
   void TijdPerNiveau();
-  void TijdHerstartenPerNiveau();
   // The letter hint for the seconds left just after a tick.
   void hintStap(int seconden);
 
