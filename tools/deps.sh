@@ -8,7 +8,6 @@ for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
 asRoot=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo > /dev/null || ! sudo -v; then
@@ -17,5 +16,6 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   asRoot=(sudo)
 fi
+echo "Installing: ${missing[*]}"
 "${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
 "${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
