@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,7 @@ using platform::MsgAnswer;
 class TestWalk : public QObject {
   Q_OBJECT
  private Q_SLOTS:
+  void init();
   void everyChainFillsItsSlots();
   void helpWindowTakesAndGivesBackTheKeyboard();
   void badDataBoxLeavesNothingBehind_data();
@@ -54,6 +56,14 @@ bool standsReady(QWidget* w) {
          w->frameGeometry() == w->screen()->geometry();
 }
 }  // namespace
+
+// On a real window system Qt says nothing: a warning there (a call the
+// platform does not support, a failed grab) is one the user's terminal fills
+// with. The offscreen platform warns of what it never supports.
+void TestWalk::init() {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+}
 
 // In each window one question runs out of time (asked 1, right 0): its slot
 // then holds "0", where a window that never wrote would leave "-".
