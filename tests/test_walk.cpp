@@ -1,5 +1,7 @@
 // The whole program: every question mark of the menu through its chain of
 // windows and back, then closing through the scoreboard with all 23 slots.
+// The same program runs offscreen, on an X server without a window manager and
+// on a Wayland compositor (see on_display.sh).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,11 +10,14 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "Fixtures.h"
+#include "platform/Help.h"
 #include "platform/VbTimer.h"
 #include "shell/Programma.h"
 
@@ -21,7 +26,9 @@ using platform::MsgAnswer;
 class TestWalk : public QObject {
   Q_OBJECT
  private Q_SLOTS:
+  void init();
   void everyChainFillsItsSlots();
+  void helpWindowTakesAndGivesBackTheKeyboard();
   void badDataBoxLeavesNothingBehind_data();
   void badDataBoxLeavesNothingBehind();
   void quickClicksOnVerderActOnce_data();
@@ -40,7 +47,30 @@ QPoint centre(QWidget* w, const char* name) {
   QWidget* c = tst::child(w, name);
   return c->mapToGlobal(c->rect().center());
 }
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// The window is on the screen and has the keyboard; on X without a window
+// manager (a kiosk, as under the test's Xvfb) it also fills the screen by
+// itself. Offscreen windows have a made-up frame, and a Wayland compositor
+// sizes and activates windows as it chooses (a headless one has no keyboard to
+// give): there it is enough to be shown.
+bool standsReady(QWidget* w) {
+  if (!w || !QTest::qWaitForWindowExposed(w)) return false;
+  if (onWayland()) return true;
+  if (!QTest::qWaitForWindowActive(w)) return false;
+  return QGuiApplication::platformName() != QLatin1String("xcb") ||
+         w->frameGeometry() == w->screen()->geometry();
+}
 }  // namespace
+
+// On a real window system Qt says nothing: a warning there (a call the
+// platform does not support, a failed grab) is one the user's terminal fills
+// with. The offscreen platform warns of what it never supports.
+void TestWalk::init() {
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+}
 
 // In each window one question runs out of time (asked 1, right 0): its slot
 // then holds "0", where a window that never wrote would leave "-".
@@ -55,7 +85,7 @@ void TestWalk::everyChainFillsItsSlots() {
       for (const char* v : kChains[n]) {
         const QString name = QStringLiteral("frmKwispelBol") + v;
         QPointer<QWidget> w = tst::visibleWindow(name);
-        QVERIFY2(w, qPrintable(name));
+        QVERIFY2(standsReady(w), qPrintable(name));
         QVERIFY(!p.menu()->isVisible());
         tst::click(w, "cmdStarten");
         VbTimer* tijd = w->findChild<VbTimer*>("tmrTijd");
@@ -66,7 +96,7 @@ void TestWalk::everyChainFillsItsSlots() {
         walk.verder(w);
         QVERIFY2(w.isNull(), qPrintable(name));
       }
-      QVERIFY2(p.menu()->isVisible(), kChains[n].back());
+      QVERIFY2(p.menu()->isVisible() && standsReady(p.menu()), kChains[n].back());
     }
     const int shownBefore = walk.boxes.count();
     walk.boxes.answers = {MsgAnswer::Yes};
@@ -74,15 +104,45 @@ void TestWalk::everyChainFillsItsSlots() {
     tst::processAll();
     QCOMPARE(walk.boxes.count(), shownBefore + 1);
     QWidget* score = p.score();
-    QVERIFY(score && score->isVisible());
+    QVERIFY(score && score->isVisible() && standsReady(score));
     for (int i = 1; i <= 23; ++i)
       QCOMPARE(tst::child<QLineEdit>(score, QStringLiteral("txt%1").arg(i))->text(), QStringLiteral("0"));
     tst::click(score, "cmdSluiten");
     tst::processAll();
     QVERIFY(!p.score());
+    QVERIFY(standsReady(p.einde()));
     p.einde()->findChild<VbTimer*>("Timer1")->tick();
     QVERIFY(ended);
   }
+}
+
+// The real help window of 1A opens over it with the keyboard, Esc on it closes
+// it, and 1A has the keyboard again; the chain then goes on to the menu.
+void TestWalk::helpWindowTakesAndGivesBackTheKeyboard() {
+  tst::ProgramWalk walk;
+  platform::setHelpHandler({});
+  walk.openExercise(1);
+  QPointer<QWidget> a = tst::visibleWindow("frmKwispelBol1A");
+  QVERIFY(standsReady(a));
+  tst::click(a, "imgHelp");
+  QPointer<QWidget> help = tst::visibleWindow("frmHelp");
+  QVERIFY(help && QTest::qWaitForWindowExposed(help));
+  if (onWayland()) {
+    QTest::keyClick(help->findChild<QWidget*>("txtHelp"), Qt::Key_Escape);
+  } else {
+    QVERIFY(QTest::qWaitForWindowActive(help) && help->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  }
+  QVERIFY(!tst::visibleWindow("frmHelp"));
+  QVERIFY(onWayland() || QTest::qWaitForWindowActive(a));
+  for (const char* v : {"frmKwispelBol1A", "frmKwispelBol1B", "frmKwispelBol1C"}) {
+    QPointer<QWidget> w = tst::visibleWindow(v);
+    QVERIFY2(standsReady(w), v);
+    walk.verder(w);
+    QVERIFY2(w.isNull(), v);
+  }
+  QVERIFY(help.isNull());
+  QVERIFY(standsReady(walk.p.menu()));
 }
 
 void TestWalk::badDataBoxLeavesNothingBehind_data() {
@@ -105,15 +165,30 @@ void TestWalk::badDataBoxLeavesNothingBehind() {
     if (e != "woorden41.txt") QVERIFY(QFile::link(bin.filePath("Data/" + e), map.filePath("Data/" + e)));
 
   tst::ProgramWalk walk(map.path());
-  int dozen = 0;
+  int dozen = 0, zonderToetsen = 0, wachten = 0;
   QTimer sluiter;
   if (echteDoos) {
     platform::setMessageBoxHandler({});
+    // Return goes where the keyboard is. A box that never gets the keyboard
+    // is closed anyway after about 5 s, and counted (not on Wayland, see
+    // standsReady).
     connect(&sluiter, &QTimer::timeout, [&] {
-      if (QWidget* doos = QApplication::activeModalWidget()) {
+      QWidget* doos = QApplication::activeModalWidget();
+      if (!doos) return;
+      if (onWayland()) {
         ++dozen;
         QTest::keyClick(doos, Qt::Key_Return);
+        return;
       }
+      if (QApplication::activeWindow() != doos && ++wachten < 250) return;
+      if (QApplication::activeWindow() == doos && QApplication::focusWidget()) {
+        ++dozen;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      } else {
+        ++zonderToetsen;
+        QTest::keyClick(doos, Qt::Key_Return);
+      }
+      wachten = 0;
     });
     sluiter.start(20);
   }
@@ -122,6 +197,7 @@ void TestWalk::badDataBoxLeavesNothingBehind() {
   QVERIFY(a);
   tst::click(a, "cmdStarten");
   QCOMPARE(echteDoos ? dozen : walk.boxes.count(), 1);
+  QCOMPARE(zonderToetsen, 0);
   QVERIFY(!echteDoos || walk.boxes.shown.empty());
   QVERIFY(a->findChild<QWidget*>("cmdStarten")->isVisible());
   for (const char* v : {"frmKwispelBol4A", "frmKwispelBol4B", "frmKwispelBol4C"}) {

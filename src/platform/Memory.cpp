@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -27,9 +28,24 @@ void giveBackMemory() {
   trimHeap();
 }
 
+namespace {
+// Window systems whose backing store makes its image when it is resized. Others
+// make it only when painting starts: Wayland's reads a buffer that is not there
+// yet. Unknown ones are left to fault their pages in as they paint.
+bool bufferMadeAtResize() {
+  static const bool made = [] {
+    const QString name = QGuiApplication::platformName();
+    for (const char* known : {"xcb", "offscreen", "vnc", "linuxfb", "eglfs", "minimal"})
+      if (name == QLatin1String(known)) return true;
+    return false;
+  }();
+  return made;
+}
+}  // namespace
+
 void prepareWindowBuffer(QWidget* w) {
   QBackingStore* store = w ? w->backingStore() : nullptr;
-  if (!store || !w->isWindow()) return;
+  if (!store || !w->isWindow() || !bufferMadeAtResize()) return;
   // The repaint manager keeps a buffer of the window's size, so this is the
   // one the first paint draws into.
   if (store->size() != w->size()) store->resize(w->size());

@@ -16,6 +16,8 @@ void giveBackMemory();
 
 // Makes the screen buffer of the shown top-level window `w` now, with all its
 // pages in place, instead of letting its first paint fault them in one by one.
+// Only where the window system makes the buffer at resize (X, offscreen, the
+// framebuffer ones); elsewhere (Wayland) it does nothing.
 void prepareWindowBuffer(QWidget* w);
 
 }  // namespace platform

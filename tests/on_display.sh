@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs a test program on a real window system, with a server of its own so that
+# runs side by side do not meet: `xcb` under Xvfb (no window manager, as in a
+# kiosk), `wayland` under a headless weston. A server that does not start fails
+# the run; the server stops when the program ends.
+#   tests/on_display.sh xcb|wayland program [arguments...]
+set -euo pipefail
+kind=$1
+shift
+scratch=$(mktemp -d)
+mkdir -m 700 "$scratch/run"
+server=
+stopServer() {
+  if [ -n "$server" ]; then
+    kill "$server" 2> /dev/null || true
+    wait "$server" 2> /dev/null || true
+  fi
+  rm -rf "$scratch"
+}
+trap stopServer EXIT
+fail() {
+  echo "on_display: $*" >&2
+  [ -s "$scratch/log" ] && sed 's/^/  /' "$scratch/log" >&2
+  exit 1
+}
+# Waits up to 20 s for the file test `$1 $2` to hold while the server lives.
+waitFor() {
+  for _ in $(seq 200); do
+    test "$1" "$2" && return 0
+    kill -0 "$server" 2> /dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+case $kind in
+  xcb)
+    command -v Xvfb > /dev/null || fail "Xvfb is missing (package xvfb)"
+    # Xvfb picks a free display itself and writes its number once it listens.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$scratch/display" > "$scratch/log" 2>&1 &
+    server=$!
+    waitFor -s "$scratch/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -1 "$scratch/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch/run
+    unset WAYLAND_DISPLAY
+    ;;
+  wayland)
+    command -v weston > /dev/null || fail "weston is missing (package weston)"
+    export XDG_RUNTIME_DIR=$scratch/run
+    weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --idle-time=0 \
+      --socket=wayland-kb > "$scratch/log" 2>&1 &
+    server=$!
+    waitFor -S "$XDG_RUNTIME_DIR/wayland-kb" || fail "weston did not start"
+    export WAYLAND_DISPLAY=wayland-kb QT_QPA_PLATFORM=wayland
+    unset DISPLAY
+    ;;
+  *)
+    fail "unknown window system '$kind' (xcb or wayland)"
+    ;;
+esac
+"$@"
