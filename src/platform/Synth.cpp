@@ -454,6 +454,7 @@ class Reverb {
       for (int c = 0; c < 8; ++c) {
         Line& comb = combs_[std::size_t(side * 8 + c)];
         float damped = comb.damped;
+        const float sign = kSigns[c];
         for (int i = 0; i < n;) {
           const int run = int(std::min<std::size_t>(std::size_t(n - i), comb.line.size() - comb.at));
           float* line = comb.line.data() + comb.at;
@@ -463,7 +464,7 @@ class Reverb {
             const float out = line[k];
             damped = out + (damped - out) * kDamp;
             line[k] = x[k] + damped * kFeedback;
-            sum[k] += out;
+            sum[k] += out * sign;
           }
           i += run;
           comb.at = (comb.at + std::size_t(run)) % comb.line.size();
@@ -510,7 +511,13 @@ class Reverb {
  private:
   static constexpr float kInputGain = 0.015f;
   static constexpr float kFeedback = 0.806f;  // a small room: about 1 s to die away
-  static constexpr float kDamp = 0.3f;  // of what goes round a comb, how much stays from the frame before
+  // Of what goes round a comb, how much stays from the frame before.
+  static constexpr float kDamp = 0.3f;
+  // Summed all alike, the combs' first peaks pile up below 40 Hz and leave a
+  // hollow from 50 to 200 Hz: bass notes would hardly reach the room. Half of
+  // them turned over even that out; which half sets how the room's bass adds
+  // to a held bass note: chosen so that it adds as in FluidSynth.
+  static constexpr float kSigns[8] = {-1, 1, 1, -1, -1, 1, 1, -1};
   // Each side hears mostly itself and a quarter of the other.
   static constexpr float kWet = 2.1f, kWetSame = kWet * 0.75f, kWetCross = kWet * 0.25f;
   static constexpr float kQuiet = 0.01f;  // of one step of the output
