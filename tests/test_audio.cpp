@@ -449,9 +449,9 @@ class TestAudio : public QObject {
   }
 
   // The room's combs are damped: in the tail of a burst of noise, the series
-  // of peaks each comb's delay makes (every 44100 / delay Hz) stands no more
-  // than a little above its neighbourhood from 2 to 8 kHz. Undamped, every
-  // peak rings as long as the lowest: a metallic flutter some dB above.
+  // of peaks each comb's delay makes (every 44100 / delay Hz) stands little
+  // above its neighbourhood from 2 to 8 kHz (1.5 dB). Undamped, every peak
+  // rings as long as the lowest: a metallic flutter, near 3 dB above.
   void roomTailHasNoMetallicRing() {
     // The noise (program 6) for 0.2 s at full send, then its tail.
     const std::vector<std::int16_t> buf = onSine(
