@@ -447,30 +447,30 @@ class Reverb {
     for (int i = 0; i < n; ++i) in[i] *= kInputGain;
     for (int side = 0; side < 2; ++side) {
       float* acc = work + std::size_t(side) * std::size_t(n);
-      std::fill_n(acc, n, 0.0f);
-      // Each delay line in runs up to its end. What goes round a comb passes a
-      // gentle low-pass, so the highs die away before the lows, as in a real
-      // room, and the comb's series of peaks smears out above a few kHz.
-      for (int c = 0; c < 8; ++c) {
-        Line& comb = combs_[std::size_t(side * 8 + c)];
-        float damped = comb.damped;
-        const float sign = kSigns[c];
-        for (int i = 0; i < n;) {
-          const int run = int(std::min<std::size_t>(std::size_t(n - i), comb.line.size() - comb.at));
-          float* line = comb.line.data() + comb.at;
-          const float* x = in + i;
-          float* sum = acc + i;
-          for (int k = 0; k < run; ++k) {
-            const float out = line[k];
-            damped = out + (damped - out) * kDamp;
-            line[k] = x[k] + damped * kFeedback;
-            sum[k] += out * sign;
-          }
-          i += run;
-          comb.at = (comb.at + std::size_t(run)) % comb.line.size();
+      // What goes round a comb passes a gentle low-pass, so the highs die away
+      // before the lows, as in a real room, and the comb's series of peaks
+      // smears out above a few kHz. The eight combs go frame by frame side by
+      // side: each low-pass waits on its frame before, but not on the others.
+      Line* combs = combs_.data() + side * 8;
+      std::array<float*, 8> line;
+      std::array<std::size_t, 8> at, size;
+      std::array<float, 8> damped;
+      for (std::size_t c = 0; c < 8; ++c)
+        line[c] = combs[c].line.data(), at[c] = combs[c].at, size[c] = combs[c].line.size(), damped[c] = combs[c].damped;
+      for (int i = 0; i < n; ++i) {
+        const float x = in[i];
+        float sum = 0;
+        for (std::size_t c = 0; c < 8; ++c) {
+          float& held = line[c][at[c]];
+          const float out = held;
+          damped[c] = out + (damped[c] - out) * kDamp;
+          held = x + damped[c] * kFeedback;
+          sum += out * kSigns[c];
+          if (++at[c] == size[c]) at[c] = 0;
         }
-        comb.damped = damped;
+        acc[i] = sum;
       }
+      for (std::size_t c = 0; c < 8; ++c) combs[c].at = at[c], combs[c].damped = damped[c];
       for (int a = 0; a < 4; ++a) {
         Line& pass = passes_[std::size_t(side * 4 + a)];
         for (int i = 0; i < n;) {
