@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 #include "platform/Audio.h"
 #include "platform/MediaPlayer.h"
@@ -84,6 +85,28 @@ double amplitudeAt(const std::vector<std::int16_t>& buf, int from, int to, doubl
     weight += w;
   }
   return 2 * std::hypot(re, im) / weight;
+}
+
+// In place, the length a power of two.
+void fft(std::vector<std::complex<double>>& a) {
+  const std::size_t n = a.size();
+  for (std::size_t i = 1, j = 0; i < n; ++i) {
+    std::size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
+  }
+  for (std::size_t len = 2; len <= n; len <<= 1) {
+    const std::complex<double> w = std::polar(1.0, -2 * kPi / double(len));
+    for (std::size_t i = 0; i < n; i += len) {
+      std::complex<double> turn = 1;
+      for (std::size_t k = 0; k < len / 2; ++k, turn *= w) {
+        const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * turn;
+        a[i + k] = u + v;
+        a[i + k + len / 2] = u - v;
+      }
+    }
+  }
 }
 
 const char* const kDamaged[] = {"rommel.mid",         "afgebroken.mid",   "rommelspoor.mid", "sporen_weg.mid",
@@ -356,7 +379,10 @@ class TestAudio : public QObject {
   }
 
   // A sample's loop turns from its end back to its start without a click: no
-  // step from one frame to the next is steeper than the sine's own slope.
+  // step from one frame to the next is steeper than the sine's own slope. The
+  // sample (program 2) is upside down before and after its loop, so a turn
+  // that reads a point outside the loop on either side steps; the first pass
+  // into the loop does step, and is left out.
   void loopTurnsWithoutAClick_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("root key") << 69;
@@ -367,13 +393,93 @@ class TestAudio : public QObject {
     QFETCH(int, key);
     // Two seconds: the loop turns about a hundred times at the root key.
     const std::vector<std::int16_t> buf = onSine(
-        head(1) + chunk("MTrk", QByteArray::fromHex("0090") + char(key) + QByteArray::fromHex("7f 8300") + char(0x80) +
-                                    char(key) + QByteArray::fromHex("40 00ff2f00")),
+        head(1) + chunk("MTrk", QByteArray::fromHex("00c002 0090") + char(key) + QByteArray::fromHex("7f 8300") +
+                                    char(0x80) + char(key) + QByteArray::fromHex("40 00ff2f00")),
         88200);
     QVERIFY(!buf.empty());
     const double slope = steepestSlope(peak(buf, 4410, 88200), 440 * std::pow(2.0, (key - 69) / 12.0));
-    const int jump = largestStep(buf, 0, 88200, 0);
+    QVERIFY(slope > 300);
+    const int jump = largestStep(buf, 4410, 88200, 0);
     QVERIFY2(jump <= slope * 1.02, qPrintable(QStringLiteral("step %1 against a slope of %2").arg(jump).arg(slope)));
+  }
+
+  // A modulation envelope with no attack is at its peak from the note's first
+  // frame: the note (program 3) sounds from its start exactly as the one set
+  // still where that envelope takes it (program 4), an octave up through an
+  // open low-pass, not its first block at the root through a shut one.
+  void modulationEnvelopeFromTheFirstFrame() {
+    auto play = [](int program) {
+      return onSine(head(1) + chunk("MTrk", QByteArray::fromHex("00c0") + char(program) +
+                                                QByteArray::fromHex("00904560 60804540 00ff2f00")),
+                    4410);
+    };
+    const std::vector<std::int16_t> swept = play(3), still = play(4);
+    QVERIFY(!swept.empty() && !still.empty());
+    const int top = peak(still, 0, 132);  // the first 3 ms
+    QVERIFY(top > 3000);
+    int apart = 0;
+    for (int i = 0; i < 132; ++i) apart = std::max(apart, std::abs(swept[std::size_t(2 * i)] - still[std::size_t(2 * i)]));
+    QVERIFY2(apart <= top / 100, qPrintable(QStringLiteral("%1 apart, at a peak of %2").arg(apart).arg(top)));
+  }
+
+  // A resonant low-pass is lowered by half its resonance: far below its corner
+  // (8372 Hz) a 440 Hz note is that much quieter than through the same filter
+  // without resonance, never louder. Controller 71 sets it (0..127 to 0..96 dB).
+  void resonanceLowersTheFilter_data() {
+    QTest::addColumn<int>("controller");
+    QTest::addColumn<double>("db");  // against no resonance
+    QTest::newRow("none") << 0 << 0.0;
+    QTest::newRow("as a pan flute's") << 2 << -960 * 2 / 127.0 / 20;
+    QTest::newRow("high") << 40 << -960 * 40 / 127.0 / 20;
+  }
+  void resonanceLowersTheFilter() {
+    QFETCH(int, controller);
+    QFETCH(double, db);
+    auto level = [](int value) {
+      const std::vector<std::int16_t> buf = onSine(
+          head(1) + chunk("MTrk", QByteArray::fromHex("00c005 00b047") + char(value) +
+                                      QByteArray::fromHex("00904560 81408045 40 00ff2f00")),
+          44100);
+      return buf.empty() ? 0.0 : amplitudeAt(buf, 4410, 44100, 440);
+    };
+    const double plain = level(0);
+    QVERIFY(plain > 3000);
+    const double got = 20 * std::log10(level(controller) / plain);
+    QVERIFY2(qAbs(got - db) < 0.1, qPrintable(QStringLiteral("%1 dB, not %2").arg(got).arg(db)));
+  }
+
+  // The room's combs are damped: in the tail of a burst of noise, the series
+  // of peaks each comb's delay makes (every 44100 / delay Hz) stands little
+  // above its neighbourhood from 2 to 8 kHz (1.5 dB). Undamped, every peak
+  // rings as long as the lowest: a metallic flutter, near 3 dB above.
+  void roomTailHasNoMetallicRing() {
+    // The noise (program 6) for 0.2 s at full send, then its tail.
+    const std::vector<std::int16_t> buf = onSine(
+        head(1) + chunk("MTrk", QByteArray::fromHex("00c006 00b05b7f 00904560 26804540 8300ff2f00")), 88200);
+    QVERIFY(!buf.empty());
+    // One second of the left side from 0.3 s (the noise has ended), zero padded.
+    constexpr int kSize = 1 << 16;
+    std::vector<std::complex<double>> x(kSize);
+    double energy = 0;
+    for (int i = 0; i < 44100; ++i) {
+      x[std::size_t(i)] = buf[std::size_t(2 * (13230 + i))];
+      energy += std::norm(x[std::size_t(i)]);
+    }
+    QVERIFY2(energy / 44100 > 100, qPrintable(QString::number(energy / 44100)));
+    fft(x);
+    const double binHz = 44100.0 / kSize;
+    double peaks = 0, around = 0;
+    for (const int delay : {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617})  // the room's combs, in frames
+      for (double hz = 44100.0 / delay; hz < 8000; hz += 44100.0 / delay) {
+        if (hz < 2000) continue;
+        const int at = int(std::lround(hz / binHz)), reach = int(16 / binHz);
+        peaks += std::norm(x[std::size_t(at)]);
+        double sum = 0;
+        for (int k = at - reach; k <= at + reach; ++k) sum += std::norm(x[std::size_t(k)]);
+        around += sum / (2 * reach + 1);
+      }
+    const double db = 10 * std::log10(peaks / around);
+    QVERIFY2(db < 2, qPrintable(QStringLiteral("the combs' peaks %1 dB above their neighbourhood").arg(db)));
   }
 
   // Between the sample's points the note follows a smooth curve: the test sine

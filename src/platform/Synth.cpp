@@ -33,7 +33,7 @@ constexpr int kMaxMods = 24;
 constexpr double kPi = 3.14159265358979323846;
 // Output level: the shipped tunes as loud as they always were beside the
 // sound effects, with room left before clipping.
-constexpr float kMasterGain = 1.2f;
+constexpr float kMasterGain = 1.165f;
 
 // ---- The tune: channel events with their frame, and what it plays ----
 
@@ -333,27 +333,29 @@ struct ModEnv {
     stage = kDelay;
     left = delay;
     level = 0;
+    advance(0);  // stages of no length are over before the first frame
   }
   void releaseNow() {
     if (stage != kDone) stage = kRelease;
   }
   void advance(double n) {
-    while (n > 0 && stage != kDone && stage != kSustain) {
+    while (stage != kDone && stage != kSustain) {
       if (stage <= kHold) {
         const double take = std::min(n, left);
         left -= take, n -= take;
         if (stage == kAttack) level = attack > 0 ? 1 - left / attack : 1;
         if (stage == kHold) level = 1;
-        if (left <= 0) {
-          stage = Stage(stage + 1);
-          left = stage == kAttack ? attack : hold;
-          if (stage == kDecay) level = 1;
-        }
+        if (left > 0) return;
+        stage = Stage(stage + 1);
+        left = stage == kAttack ? attack : hold;
+        if (stage == kDecay) level = 1;
       } else if (stage == kDecay) {
+        if (n <= 0 && decay > 0) return;
         level = decay > 0 ? level - n / decay : sustain;
         n = 0;
         if (level <= sustain) level = sustain, stage = kSustain;
       } else {
+        if (n <= 0 && release > 0) return;
         level = release > 0 ? level - n / release : 0;
         n = 0;
         if (level <= 0) level = 0, stage = kDone;
@@ -403,6 +405,7 @@ struct Voice {
   std::array<double, 5> coef{1, 0, 0, 0, 0};  // the low-pass: b0 b1 b2 a1 a2
   double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
   double lastFc = -1, lastQ = -1;
+  double resonanceCut = 0;  // centibels the filter's resonance takes off
   // What the last block worked out, to skip the same sums in the next.
   double lastCents = 1e9, lastStep = 0, lastAtt = -1, lastAttGain = 0, lastPan = 1e9;
 
@@ -414,8 +417,7 @@ struct Voice {
 // The classic small-room reverb: for each side eight comb filters side by
 // side, then four all-passes in a row. The right side's delays are a little
 // longer than the left's, so the two sides differ and the room sounds wide.
-// Its work per frame is fixed, whatever the tune does. The combs are left
-// undamped: so no frame of a delay line waits on the one before it.
+// Its work per frame is fixed, whatever the tune does.
 class Reverb {
  public:
   void setup(int rate) {
@@ -445,30 +447,30 @@ class Reverb {
     for (int i = 0; i < n; ++i) in[i] *= kInputGain;
     for (int side = 0; side < 2; ++side) {
       float* acc = work + std::size_t(side) * std::size_t(n);
-      std::fill_n(acc, n, 0.0f);
-      // Each delay line in runs up to its end, four frames at a time.
-      for (int c = 0; c < 8; ++c) {
-        Line& comb = combs_[std::size_t(side * 8 + c)];
-        for (int i = 0; i < n;) {
-          const int run = int(std::min<std::size_t>(std::size_t(n - i), comb.line.size() - comb.at));
-          float* line = comb.line.data() + comb.at;
-          const float* x = in + i;
-          float* sum = acc + i;
-          int k = 0;
-          for (; k + 4 <= run; k += 4) {
-            const Four out = load(line + k);
-            store(line + k, load(x + k) + out * kFeedback);
-            store(sum + k, load(sum + k) + out);
-          }
-          for (; k < run; ++k) {
-            const float out = line[k];
-            line[k] = x[k] + out * kFeedback;
-            sum[k] += out;
-          }
-          i += run;
-          comb.at = (comb.at + std::size_t(run)) % comb.line.size();
+      // What goes round a comb passes a gentle low-pass, so the highs die away
+      // before the lows, as in a real room, and the comb's series of peaks
+      // smears out above a few kHz. The eight combs go frame by frame side by
+      // side: each low-pass waits on its frame before, but not on the others.
+      Line* combs = combs_.data() + side * 8;
+      std::array<float*, 8> line;
+      std::array<std::size_t, 8> at, size;
+      std::array<float, 8> damped;
+      for (std::size_t c = 0; c < 8; ++c)
+        line[c] = combs[c].line.data(), at[c] = combs[c].at, size[c] = combs[c].line.size(), damped[c] = combs[c].damped;
+      for (int i = 0; i < n; ++i) {
+        const float x = in[i];
+        float sum = 0;
+        for (std::size_t c = 0; c < 8; ++c) {
+          float& held = line[c][at[c]];
+          const float out = held;
+          damped[c] = out + (damped[c] - out) * kDamp;
+          held = x + damped[c] * kFeedback;
+          sum += out * kSigns[c];
+          if (++at[c] == size[c]) at[c] = 0;
         }
+        acc[i] = sum;
       }
+      for (std::size_t c = 0; c < 8; ++c) combs[c].at = at[c], combs[c].damped = damped[c];
       for (int a = 0; a < 4; ++a) {
         Line& pass = passes_[std::size_t(side * 4 + a)];
         for (int i = 0; i < n;) {
@@ -508,13 +510,21 @@ class Reverb {
 
  private:
   static constexpr float kInputGain = 0.015f;
-  static constexpr float kFeedback = 0.756f;  // a small room: about 0.75 s to die away
+  static constexpr float kFeedback = 0.806f;  // a small room: about 1 s to die away
+  // Of what goes round a comb, how much stays from the frame before.
+  static constexpr float kDamp = 0.3f;
+  // Summed all alike, the combs' first peaks pile up below 40 Hz and leave a
+  // hollow from 50 to 200 Hz: bass notes would hardly reach the room. Half of
+  // them turned over even that out; which half sets how the room's bass adds
+  // to a held bass note: chosen so that it adds as in FluidSynth.
+  static constexpr float kSigns[8] = {-1, 1, 1, -1, -1, 1, 1, -1};
   // Each side hears mostly itself and a quarter of the other.
-  static constexpr float kWet = 2.7f, kWetSame = kWet * 0.75f, kWetCross = kWet * 0.25f;
+  static constexpr float kWet = 2.1f, kWetSame = kWet * 0.75f, kWetCross = kWet * 0.25f;
   static constexpr float kQuiet = 0.01f;  // of one step of the output
   struct Line {
     std::vector<float> line;
     std::size_t at = 0;
+    float damped = 0;  // the comb's low-pass
   };
   using Four = float __attribute__((vector_size(16)));
   static Four load(const float* p) {
@@ -840,6 +850,9 @@ void playBlock(Voice& v, const Ramp& ramp, double step, bool loop, float* mix, f
 // room's input.
 void renderVoice(Tune& t, Voice& v, float* mix, float* bus, int n) {
   const sf::Sample& s = *v.sample;
+  // The block sounds at where the envelope stands at its end, as the volume
+  // ramps to there.
+  v.modEnv.advance(n);
   const double modEnv = v.modEnv.level, modLfo = v.modLfo.value(), vibLfo = v.vibLfo.value();
   const double root = v.g(sf::kRootKey) >= 0 ? v.g(sf::kRootKey) : s.rootKey;
   const double cents = (v.pitchKey - root) * v.g(sf::kScaleTuning) + v.g(sf::kCoarseTune) * 100 +
@@ -859,6 +872,9 @@ void renderVoice(Tune& t, Voice& v, float* mix, float* bus, int n) {
   if (std::fabs(fc - v.lastFc) > 1 || q != v.lastQ) {
     v.lastFc = fc, v.lastQ = q;
     const double hz = 8.176 * std::pow(2.0, fc / 1200);
+    // A resonant filter's peak stands above its input; the whole filter is
+    // lowered by half the peak's height (in centibels) to make up for it.
+    v.resonanceCut = hz >= 0.45 * t.rate ? 0 : q / 2;
     if (hz >= 0.45 * t.rate) {
       coef = {1, 0, 0, 0, 0};
     } else {
@@ -873,11 +889,10 @@ void renderVoice(Tune& t, Voice& v, float* mix, float* bus, int n) {
   // The font's own attenuation counts at 0.4, as the hardware these fonts were
   // made on did; what controllers add counts in full.
   const double att = std::clamp(std::clamp(0.4 * v.gen[sf::kAttenuation] + v.mod[sf::kAttenuation], 0.0, 1440.0) -
-                                    modLfo * v.g(sf::kModLfoToVolume),
+                                    modLfo * v.g(sf::kModLfoToVolume) + v.resonanceCut,
                                 0.0, 1440.0);
   const double from = v.gain;
   v.vol.advance(n);
-  v.modEnv.advance(n);
   v.modLfo.advance(n);
   v.vibLfo.advance(n);
   if (att != v.lastAtt) v.lastAtt = att, v.lastAttGain = gainOf(att);

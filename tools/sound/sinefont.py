@@ -13,6 +13,18 @@ a looping note that ever reads it clicks at each turn of the loop.
 
 Program 1 plays the same sine through a low-pass at 523 Hz, which the
 modulation wheel opens by four octaves.
+
+Program 2 plays a second sample, the same but upside down also before its loop
+start: a note that has gone round its loop and then reads the point before
+the loop start from the sample, not from the loop's end, clicks at each turn.
+
+Program 3 sweeps from the note's first frame: a modulation envelope with no
+attack sends the pitch an octave up and opens a low-pass at 65 Hz by five
+octaves. Program 4 is where that sweep ends, set still: an octave up, the
+low-pass at 2093 Hz.
+
+Program 5 has a low-pass at 8372 Hz whose resonance follows controller 71 (up
+to 96 dB). Program 6 plays a quarter second of white noise, once.
 """
 
 import math
@@ -24,6 +36,7 @@ OUT = ROOT / "tests" / "fixtures" / "sound" / "sinus.sf2"
 
 RATE = 44000
 FRAMES = 2000
+NOISE = 11000
 LOOP_START, LOOP_END = 1025, 1925
 AMPLITUDE = 16000
 
@@ -46,25 +59,55 @@ def timecents(seconds):
 
 
 def main():
-    pcm = [round((1 if i < LOOP_END else -1) * AMPLITUDE * math.sin(2 * math.pi * i / 100)) for i in range(FRAMES)]
-    smpl = struct.pack(f"<{FRAMES}h", *pcm) + b"\0" * 92  # 46 zero frames after each sample
+    def sine(upright):
+        return [round((1 if upright(i) else -1) * AMPLITUDE * math.sin(2 * math.pi * i / 100)) for i in range(FRAMES)]
+
+    pcm = sine(lambda i: i < LOOP_END)
+    looped = sine(lambda i: LOOP_START <= i < LOOP_END)
+    seed, noise = 1, []
+    for _ in range(NOISE):
+        seed = (seed * 1103515245 + 12345) % 2 ** 31
+        noise.append((seed >> 15) % 16001 - 8000)
+    gap = b"\0" * 92  # 46 zero frames after each sample
+    smpl = (struct.pack(f"<{FRAMES}h", *pcm) + gap + struct.pack(f"<{FRAMES}h", *looped) + gap
+            + struct.pack(f"<{NOISE}h", *noise) + gap)
     info = chunk(b"ifil", struct.pack("<HH", 2, 1)) + chunk(b"isng", b"EMU8000\0") + chunk(b"INAM", b"Sinus\0")
     phdr = (name("Sinus") + struct.pack("<HHHIII", 0, 0, 0, 0, 0, 0)
             + name("Dof") + struct.pack("<HHHIII", 1, 0, 1, 0, 0, 0)
-            + name("EOP") + struct.pack("<HHHIII", 0, 0, 2, 0, 0, 0))
-    pbag = struct.pack("<HH", 0, 0) + struct.pack("<HH", 1, 0) + struct.pack("<HH", 2, 0)
+            + name("Lus") + struct.pack("<HHHIII", 2, 0, 2, 0, 0, 0)
+            + name("Sprong") + struct.pack("<HHHIII", 3, 0, 3, 0, 0, 0)
+            + name("Hoog") + struct.pack("<HHHIII", 4, 0, 4, 0, 0, 0)
+            + name("Klank") + struct.pack("<HHHIII", 5, 0, 5, 0, 0, 0)
+            + name("Ruis") + struct.pack("<HHHIII", 6, 0, 6, 0, 0, 0)
+            + name("EOP") + struct.pack("<HHHIII", 0, 0, 7, 0, 0, 0))
+    pbag = b"".join(struct.pack("<HH", i, 0) for i in range(8))
     pmod = b"\0" * 10
-    pgen = struct.pack("<Hh", 41, 0) + struct.pack("<Hh", 41, 1) + struct.pack("<Hh", 0, 0)
-    inst = (name("Sinus") + struct.pack("<H", 0) + name("Dof") + struct.pack("<H", 1)
-            + name("EOI") + struct.pack("<H", 2))
+    pgen = b"".join(struct.pack("<Hh", 41, i) for i in range(7)) + struct.pack("<Hh", 0, 0)
+    names = ["Sinus", "Dof", "Lus", "Sprong", "Hoog", "Klank", "Ruis", "EOI"]
+    inst = b"".join(name(n) + struct.pack("<H", i) for i, n in enumerate(names))
     gens = [(43, 127 << 8), (34, timecents(0.01)), (38, timecents(0.1)), (54, 1), (53, 0)]
     dull = [(43, 127 << 8), (34, timecents(0.01)), (38, timecents(0.1)), (8, 7200), (54, 1), (53, 0)]
-    ibag = (struct.pack("<HH", 0, 0) + struct.pack("<HH", len(gens), 0)
-            + struct.pack("<HH", len(gens) + len(dull), 1))
-    imod = struct.pack("<HHhHH", 0x0081, 8, 4800, 0, 0) + b"\0" * 10
-    igen = b"".join(struct.pack("<HH" if op == 43 else "<Hh", op, amount) for op, amount in gens + dull)
+    lus = gens[:-1] + [(53, 1)]
+    sprong = [(43, 127 << 8), (38, timecents(0.1)), (8, 3600), (7, 1200), (11, 6000), (54, 1), (53, 0)]
+    hoog = [(43, 127 << 8), (38, timecents(0.1)), (8, 9600), (51, 12), (54, 1), (53, 0)]
+    klank = [(43, 127 << 8), (34, timecents(0.01)), (38, timecents(0.1)), (8, 12000), (54, 1), (53, 0)]
+    ruis = [(43, 127 << 8), (38, timecents(0.01)), (53, 2)]
+    zones = [gens, dull, lus, sprong, hoog, klank, ruis]
+    # Zone i's generators start after those before it; zone 1 has the wheel's
+    # modulator, zone 5 the resonance's.
+    ibag, gen_at, mod_at = b"", 0, 0
+    for i, zone in enumerate(zones):
+        ibag += struct.pack("<HH", gen_at, mod_at)
+        gen_at += len(zone)
+        mod_at += i in (1, 5)
+    ibag += struct.pack("<HH", gen_at, mod_at)
+    imod = struct.pack("<HHhHH", 0x0081, 8, 4800, 0, 0) + struct.pack("<HHhHH", 0x00C7, 9, 960, 0, 0) + b"\0" * 10
+    igen = b"".join(struct.pack("<HH" if op == 43 else "<Hh", op, amount) for zone in zones for op, amount in zone)
     igen += struct.pack("<Hh", 0, 0)
+    at = FRAMES + 46
     shdr = (name("sinus") + struct.pack("<IIIIIBbHH", 0, FRAMES, LOOP_START, LOOP_END, RATE, 69, 0, 0, 1)
+            + name("lus") + struct.pack("<IIIIIBbHH", at, at + FRAMES, at + LOOP_START, at + LOOP_END, RATE, 69, 0, 0, 1)
+            + name("ruis") + struct.pack("<IIIIIBbHH", 2 * at, 2 * at + NOISE, 2 * at, 2 * at, RATE, 69, 0, 0, 1)
             + name("EOS") + struct.pack("<IIIIIBbHH", 0, 0, 0, 0, 0, 0, 0, 0, 0))
     pdta = b"".join(chunk(cid, body) for cid, body in [
         (b"phdr", phdr), (b"pbag", pbag), (b"pmod", pmod), (b"pgen", pgen), (b"inst", inst),
