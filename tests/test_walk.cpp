@@ -34,6 +34,8 @@ class TestWalk : public QObject {
   void quickClicksOnVerderActOnce_data();
   void quickClicksOnVerderActOnce();
   void quickClickElsewhereActs();
+  void quickClicksOnTheMenuReachNothingBeneath_data();
+  void quickClicksOnTheMenuReachNothingBeneath();
 };
 
 namespace {
@@ -296,6 +298,59 @@ void TestWalk::quickClickElsewhereActs() {
   const qsizetype calls = music->calls.size();
   tst::clickOnScreen(centre(b, "imgMuziek"), t + 150);
   QVERIFY(music->calls.size() > calls);
+}
+
+void TestWalk::quickClicksOnTheMenuReachNothingBeneath_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("shows");
+  for (int i = 1; i <= 8; ++i)
+    QTest::addRow("lblOefening%d", i) << QStringLiteral("lblOefening%1").arg(i)
+                                      << QStringLiteral("frmKwispelBol%1A").arg(i);
+  QTest::newRow("imgInfo") << "imgInfo" << "frmGebruik";
+}
+
+namespace {
+// Counts the presses that reach a window or any of its controls.
+class PressCounter : public QObject {
+ public:
+  int presses = 0;
+  void watch(QWidget* w) {
+    w->installEventFilter(this);
+    for (QWidget* c : w->findChildren<QWidget*>()) c->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+      ++presses;
+    return false;
+  }
+};
+}  // namespace
+
+// A triple click on a question mark (or the key) opens its window once; the
+// clicks that follow within the double-click time reach nothing of the window
+// that now lies under the pointer; a later click does.
+void TestWalk::quickClicksOnTheMenuReachNothingBeneath() {
+  QFETCH(QString, control);
+  QFETCH(QString, shows);
+  tst::ProgramWalk walk;
+  const QPoint spot = centre(walk.p.menu(), qPrintable(control));
+  const int t = tst::mouseTimeNow();
+  tst::clickOnScreen(spot, t);
+  tst::processAll();
+  QWidget* w = tst::visibleWindow(shows);
+  QVERIFY(w);
+  QVERIFY(!walk.p.menu()->isVisible());
+  PressCounter counter;
+  counter.watch(w);
+  for (int i = 1; i < 3; ++i) {
+    tst::clickOnScreen(spot, t + 150 * i);
+    tst::processAll();
+  }
+  QCOMPARE(counter.presses, 0);
+  tst::clickOnScreen(spot, t + 300 + QApplication::doubleClickInterval() + 50);
+  QVERIFY(counter.presses > 0);
 }
 
 QTEST_MAIN(TestWalk)

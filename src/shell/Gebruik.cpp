@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/ImageBox.h"
+#include "platform/SingleClick.h"
 #include "platform/Twips.h"
 #include "shell/Programma.h"
 
@@ -54,6 +55,7 @@ Gebruik::Gebruik(Programma& programma)
                             // The caption wraps onto two lines, as it does on the old button.
                             QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"), 4680,
                             7440, 3375, 615, tw::font(QStringLiteral("Arial"), 9.75, true));
+  platform::guardSpotAfterClick(sluit);  // it shows the menu
   connect(sluit, &QPushButton::clicked, this, [this, &programma] {
     programma.toonVenster(QStringLiteral("frmMenu"));
     hide();

@@ -13,6 +13,7 @@
 #include "platform/MediaPlayer.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/SingleClick.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 #include "shell/Muziek.h"
@@ -91,6 +92,8 @@ Menu::Menu(Programma& programma)
     lbl->setWordWrap(false);
     lbl->setMouseTracking(true);
     lbl->installEventFilter(this);
+    // It opens an exercise window over the menu.
+    platform::guardSpotAfterClick(lbl);
     oefeningen_[i] = lbl;
   }
 
@@ -103,6 +106,7 @@ Menu::Menu(Programma& programma)
   ImageBox* imgInfo = icoon(this, QStringLiteral("imgInfo"), QStringLiteral(":/sleutel.gif"), 480,
                             QStringLiteral("Over LUMAVO"));
   connect(imgInfo, &ImageBox::clicked, this, [this] { programma_.gebruikOpenen(); });
+  platform::guardSpotAfterClick(imgInfo);
   imgMuziek2_ = icoon(this, QStringLiteral("imgMuziek2"), QStringLiteral(":/muzieknoten.gif"),
                       1200, QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"));
   connect(imgMuziek2_, &ImageBox::clicked, this, &Menu::muziekPaneelOpenen);

@@ -8,6 +8,7 @@
 
 #include "platform/ImageBox.h"
 #include "platform/Paths.h"
+#include "platform/SingleClick.h"
 #include "platform/Twips.h"
 #include "shell/Programma.h"
 
@@ -53,6 +54,7 @@ Score::Score(Programma& programma)
                      720, tw::font(QStringLiteral("Arial"), 20.25));
   cmdSluiten_->setStyleSheet(tw::flatButton(QStringLiteral("#C0C0FF")));
   cmdSluiten_->setDefault(true);
+  platform::guardSpotAfterClick(cmdSluiten_);  // it shows the end window
   connect(cmdSluiten_, &QPushButton::clicked, this, [&programma] { programma.scoreSluiten(); });
 }
 
