@@ -8,7 +8,6 @@
 // larger than kMaxBytes is not opened, and the reason is kept.
 #include <QByteArray>
 #include <QString>
-#include <memory>
 #include <optional>
 
 #include "platform/DataFile.h"
@@ -38,7 +37,6 @@ class TextReader {
   void close();
   // Why the last open failed.
   datafile::Refusal refusal() const { return refusal_; }
-  bool tooLarge() const { return refusal_ == datafile::Refusal::TooLarge; }
 
  private:
   std::optional<QStringView> nextLine();
