@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <numeric>
 
 #include "platform/Audio.h"
 #include "platform/MediaPlayer.h"
@@ -448,14 +449,18 @@ class TestAudio : public QObject {
     QVERIFY2(qAbs(got - db) < 0.1, qPrintable(QStringLiteral("%1 dB, not %2").arg(got).arg(db)));
   }
 
-  // The room's combs are damped: in the tail of a burst of noise, the series
-  // of peaks each comb's delay makes (every 44100 / delay Hz) stands little
-  // above its neighbourhood from 2 to 8 kHz (1.5 dB). Undamped, every peak
-  // rings as long as the lowest: a metallic flutter, near 3 dB above.
+  // The tail of a burst of noise (program 6, 0.2 s at full send) through the room.
+  static std::vector<std::int16_t> roomTail() {
+    return onSine(head(1) + chunk("MTrk", QByteArray::fromHex("00c006 00b05b7f 00904560 26804540 8300ff2f00")), 88200);
+  }
+
+  // The room's tail has no metallic ring: from 2 to 8 kHz, the series of
+  // peaks each delay line makes on its own (every 44100 / length Hz, where an
+  // echo that keeps to its line comes back) stands little above its
+  // neighbourhood. Lines that each fed only themselves and stood still would
+  // ring as combs: 2 dB above.
   void roomTailHasNoMetallicRing() {
-    // The noise (program 6) for 0.2 s at full send, then its tail.
-    const std::vector<std::int16_t> buf = onSine(
-        head(1) + chunk("MTrk", QByteArray::fromHex("00c006 00b05b7f 00904560 26804540 8300ff2f00")), 88200);
+    const std::vector<std::int16_t> buf = roomTail();
     QVERIFY(!buf.empty());
     // One second of the left side from 0.3 s (the noise has ended), zero padded.
     constexpr int kSize = 1 << 16;
@@ -469,8 +474,8 @@ class TestAudio : public QObject {
     fft(x);
     const double binHz = 44100.0 / kSize;
     double peaks = 0, around = 0;
-    for (const int delay : {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617})  // the room's combs, in frames
-      for (double hz = 44100.0 / delay; hz < 8000; hz += 44100.0 / delay) {
+    for (const int length : {1433, 1601, 1867, 2053, 2251, 2399, 2617, 2837})  // the room's lines, in frames
+      for (double hz = 44100.0 / length; hz < 8000; hz += 44100.0 / length) {
         if (hz < 2000) continue;
         const int at = int(std::lround(hz / binHz)), reach = int(16 / binHz);
         peaks += std::norm(x[std::size_t(at)]);
@@ -479,7 +484,78 @@ class TestAudio : public QObject {
         around += sum / (2 * reach + 1);
       }
     const double db = 10 * std::log10(peaks / around);
-    QVERIFY2(db < 2, qPrintable(QStringLiteral("the combs' peaks %1 dB above their neighbourhood").arg(db)));
+    QVERIFY2(db < 1, qPrintable(QStringLiteral("the lines' peaks %1 dB above their neighbourhood").arg(db)));
+  }
+
+  // A held note does not settle on one of the room's resonances: the room's
+  // answer to it (what the full send adds to the same note without) keeps
+  // changing in strength. A room that stands still answers a steady note
+  // with a steady one, as loud as its resonance there happens to be (here the
+  // strength varies by a quarter of its mean, standing still by nothing).
+  void roomAnswerToAHeldNoteMoves() {
+    // 3 s of the 440 Hz sine, with and without the send.
+    auto held = [](const char* send) {
+      return onSine(head(1) + chunk("MTrk", QByteArray::fromHex(QByteArray("00b05b") + send + "00904560 8440804540 00ff2f00")),
+                    3 * 44100);
+    };
+    const std::vector<std::int16_t> wet = held("7f"), dry = held("00");
+    QVERIFY(!wet.empty() && wet.size() == dry.size());
+    std::vector<std::int16_t> room(wet.size());
+    for (std::size_t i = 0; i < room.size(); ++i) room[i] = std::int16_t(wet[i] - dry[i]);
+    // Its strength at 440 Hz in windows of 0.1 s from 1 s on, when the room
+    // has long filled.
+    std::vector<double> level;
+    for (int from = 44100; from + 4410 <= 3 * 44100; from += 4410) level.push_back(amplitudeAt(room, from, from + 4410, 440));
+    const double mean = std::accumulate(level.begin(), level.end(), 0.0) / double(level.size());
+    double spread = 0;
+    for (const double l : level) spread += (l - mean) * (l - mean);
+    spread = std::sqrt(spread / double(level.size())) / mean;
+    QVERIFY2(mean > 30, qPrintable(QString::number(mean)));
+    QVERIFY2(spread > 0.1, qPrintable(QStringLiteral("the answer's strength varies by %1 of its mean").arg(spread)));
+  }
+
+  // Every band of the room dies away alike, in about a second: lows and
+  // highs both. A room whose highs die in half the time sounds dull.
+  void roomBandsDieAwayAlike_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("250-500 Hz") << 250.0 << 500.0;
+    QTest::newRow("1-2 kHz") << 1000.0 << 2000.0;
+    QTest::newRow("4-8 kHz") << 4000.0 << 8000.0;
+    QTest::newRow("8-16 kHz") << 8000.0 << 16000.0;
+  }
+  void roomBandsDieAwayAlike() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    const std::vector<std::int16_t> buf = roomTail();
+    QVERIFY(!buf.empty());
+    // The band's level in windows of 4096 frames from 0.3 s to 1.2 s, and the
+    // straight line through them (dB per second).
+    constexpr int kWindow = 4096;
+    std::vector<double> t, db;
+    for (int from = 13230; from + kWindow <= 52920; from += 2205) {
+      double power = 0;
+      for (int side = 0; side < 2; ++side) {
+        std::vector<std::complex<double>> x(kWindow);
+        for (int i = 0; i < kWindow; ++i)
+          x[std::size_t(i)] = buf[std::size_t(2 * (from + i) + side)] * (0.5 - 0.5 * std::cos(2 * kPi * i / kWindow));
+        fft(x);
+        for (int k = int(low * kWindow / 44100); k <= int(high * kWindow / 44100); ++k) power += std::norm(x[std::size_t(k)]);
+      }
+      t.push_back((from + kWindow / 2) / 44100.0);
+      db.push_back(10 * std::log10(power + 1e-9));
+    }
+    // Its first 30 dB: below that the quietest bands near the output's last step.
+    std::size_t used = 0;
+    while (used < db.size() && db[used] >= db[0] - 30) ++used;
+    QVERIFY2(used >= 4, qPrintable(QStringLiteral("30 dB gone in %1 windows").arg(used)));
+    t.resize(used), db.resize(used);
+    const double mt = std::accumulate(t.begin(), t.end(), 0.0) / double(t.size());
+    const double md = std::accumulate(db.begin(), db.end(), 0.0) / double(db.size());
+    double sxy = 0, sxx = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) sxy += (t[i] - mt) * (db[i] - md), sxx += (t[i] - mt) * (t[i] - mt);
+    const double seconds = -60 / (sxy / sxx);  // to fall by 60 dB
+    QVERIFY2(seconds > 0.8 && seconds < 1.25, qPrintable(QStringLiteral("%1 s").arg(seconds)));
   }
 
   // Between the sample's points the note follows a smooth curve: the test sine

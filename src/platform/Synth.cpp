@@ -414,28 +414,38 @@ struct Voice {
 
 // ---- The room ----
 
-// The classic small-room reverb: for each side eight comb filters side by
-// side, then four all-passes in a row. The right side's delays are a little
-// longer than the left's, so the two sides differ and the room sounds wide.
+// A feedback delay network: eight delay lines that feed each other through a
+// Hadamard matrix, so every echo spreads over all of them and the echoes
+// thicken as they go, with no line's own series of peaks standing out. Each
+// line loses what makes its echoes die in the same time, so every band dies
+// away alike. Their lengths drift slowly, each at its own pace: a held note
+// then never settles on one of the room's resonances, and how its echo adds
+// to it evens out. A row of all-passes in front thickens the first echoes.
 // Its work per frame is fixed, whatever the tune does.
 class Reverb {
  public:
   void setup(int rate) {
-    // Delays in frames at 44.1 kHz, mutually prime so their echoes do not pile up.
-    constexpr int kCombs[8] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
-    constexpr int kPasses[4] = {556, 441, 341, 225};
-    constexpr int kSpread = 23;
-    auto frames = [rate](int at44k) { return std::size_t(std::max(1L, std::lround(double(at44k) * rate / 44100))); };
-    for (int side = 0; side < 2; ++side) {
-      for (int i = 0; i < 8; ++i)
-        combs_[std::size_t(side * 8 + i)].line.assign(frames(kCombs[i] + side * kSpread), 0);
-      for (int i = 0; i < 4; ++i)
-        passes_[std::size_t(side * 4 + i)].line.assign(frames(kPasses[i] + side * kSpread), 0);
+    const double scale = double(rate) / 44100;
+    for (std::size_t i = 0; i < kLines; ++i) {
+      Line& line = lines_[i];
+      line.length = kLengths[i] * scale;
+      line.depth = kDepth * scale;
+      std::size_t size = 1;
+      while (double(size) < line.length + line.depth + 4) size *= 2;
+      line.buffer.assign(size, 0);
+      line.mask = size - 1;
+      line.loss = float(std::pow(10.0, -3.0 * line.length / (kDecay * rate)));
+      line.step = 2 * M_PI * kDrift[i] / rate;
+      line.phase = 2 * M_PI * double(i) / kLines;
+    }
+    for (std::size_t i = 0; i < kPasses.size(); ++i) {
+      passes_[i].buffer.assign(std::size_t(std::max(1L, std::lround(kPasses[i] * scale))), 0);
+      passes_[i].at = 0;
     }
   }
   // Adds the room's answer to `in` (the sends of every voice, `n` frames; it
-  // is used up and left silent) to the stereo mix; `work` holds 2n floats.
-  void process(float* in, float* mix, float* work, int n) {
+  // is used up and left silent) to the stereo mix.
+  void process(float* in, float* mix, int n) {
     float loudestIn = 0;
     for (int i = 0; i < n; ++i) loudestIn = std::max(loudestIn, std::fabs(in[i]));
     // Nothing going in and the tail died away: no work, and no values too
@@ -444,60 +454,56 @@ class Reverb {
       level_ = 0;
       return;
     }
-    for (int i = 0; i < n; ++i) in[i] *= kInputGain;
-    for (int side = 0; side < 2; ++side) {
-      float* acc = work + std::size_t(side) * std::size_t(n);
-      // What goes round a comb passes a gentle low-pass, so the highs die away
-      // before the lows, as in a real room, and the comb's series of peaks
-      // smears out above a few kHz. The eight combs go frame by frame side by
-      // side: each low-pass waits on its frame before, but not on the others.
-      Line* combs = combs_.data() + side * 8;
-      std::array<float*, 8> line;
-      std::array<std::size_t, 8> at, size;
-      std::array<float, 8> damped;
-      for (std::size_t c = 0; c < 8; ++c)
-        line[c] = combs[c].line.data(), at[c] = combs[c].at, size[c] = combs[c].line.size(), damped[c] = combs[c].damped;
+    for (Pass& pass : passes_) {
       for (int i = 0; i < n; ++i) {
-        const float x = in[i];
-        float sum = 0;
-        for (std::size_t c = 0; c < 8; ++c) {
-          float& held = line[c][at[c]];
-          const float out = held;
-          damped[c] = out + (damped[c] - out) * kDamp;
-          held = x + damped[c] * kFeedback;
-          sum += out * kSigns[c];
-          if (++at[c] == size[c]) at[c] = 0;
-        }
-        acc[i] = sum;
-      }
-      for (std::size_t c = 0; c < 8; ++c) combs[c].at = at[c], combs[c].damped = damped[c];
-      for (int a = 0; a < 4; ++a) {
-        Line& pass = passes_[std::size_t(side * 4 + a)];
-        for (int i = 0; i < n;) {
-          const int run = int(std::min<std::size_t>(std::size_t(n - i), pass.line.size() - pass.at));
-          float* line = pass.line.data() + pass.at;
-          float* x = acc + i;
-          int k = 0;
-          for (; k + 4 <= run; k += 4) {
-            const Four held = load(line + k), v = load(x + k);
-            store(line + k, v + held * 0.5f);
-            store(x + k, held - v);
-          }
-          for (; k < run; ++k) {
-            const float held = line[k], v = x[k];
-            line[k] = v + held * 0.5f;
-            x[k] = held - v;
-          }
-          i += run;
-          pass.at = (pass.at + std::size_t(run)) % pass.line.size();
-        }
+        float& held = pass.buffer[pass.at];
+        const float x = in[i], y = held - kPassGain * x;
+        held = x + kPassGain * y;
+        in[i] = y;
+        if (++pass.at == pass.buffer.size()) pass.at = 0;
       }
     }
-    const float* l = work;
-    const float* r = work + n;
+    // The drifting lengths move a small part of a frame per block: they are
+    // set once a block, each read between points by an all-pass, which keeps
+    // every frequency's level.
+    std::array<std::size_t, kLines> whole;
+    std::array<float, kLines> eta;
+    for (std::size_t c = 0; c < kLines; ++c) {
+      Line& line = lines_[c];
+      line.phase = std::fmod(line.phase + line.step * n, 2 * M_PI);
+      const double length = line.length + line.depth * std::sin(line.phase);
+      whole[c] = std::size_t(length - 0.5);
+      const double part = length - double(whole[c]);
+      eta[c] = float((1 - part) / (1 + part));
+    }
     float loudestOut = 0;
     for (int i = 0; i < n; ++i) {
-      const float outL = l[i] * kWetSame + r[i] * kWetCross, outR = r[i] * kWetSame + l[i] * kWetCross;
+      const float x = in[i] * kInputGain;
+      std::array<float, kLines> y;
+      for (std::size_t c = 0; c < kLines; ++c) {
+        Line& line = lines_[c];
+        const float u0 = line.buffer[(line.write - whole[c]) & line.mask];
+        const float u1 = line.buffer[(line.write - whole[c] - 1) & line.mask];
+        line.state = eta[c] * (u0 - line.state) + u1;
+        y[c] = line.state;
+      }
+      float left = 0, right = 0;
+      for (std::size_t c = 0; c < kLines; ++c) left += y[c] * kLeft[c], right += y[c] * kRight[c];
+      std::array<float, kLines> f;
+      for (std::size_t c = 0; c < kLines; ++c) f[c] = y[c] * lines_[c].loss;
+      // Hadamard, in three rounds of sums and differences.
+      for (std::size_t half = 1; half < kLines; half *= 2)
+        for (std::size_t a = 0; a < kLines; a += 2 * half)
+          for (std::size_t b = a; b < a + half; ++b) {
+            const float p = f[b], q = f[b + half];
+            f[b] = p + q, f[b + half] = p - q;
+          }
+      for (std::size_t c = 0; c < kLines; ++c) {
+        Line& line = lines_[c];
+        line.buffer[line.write] = f[c] * kNorm + x * kFeed[c];
+        line.write = (line.write + 1) & line.mask;
+      }
+      const float outL = (left * kSame + right * kCross) * kWet, outR = (right * kSame + left * kCross) * kWet;
       mix[2 * i] += outL;
       mix[2 * i + 1] += outR;
       loudestOut = std::max(loudestOut, std::max(std::fabs(outL), std::fabs(outR)));
@@ -509,32 +515,36 @@ class Reverb {
   bool sounding() const { return level_ >= kQuiet; }
 
  private:
+  static constexpr std::size_t kLines = 8;
+  // Lengths in frames at 44.1 kHz, mutually prime so their echoes do not pile
+  // up (the room's tests name them too).
+  static constexpr double kLengths[kLines] = {1433, 1601, 1867, 2053, 2251, 2399, 2617, 2837};
+  static constexpr double kDepth = 12;  // frames each length drifts either way
+  static constexpr double kDrift[kLines] = {0.31, 0.37, 0.43, 0.47, 0.53, 0.59, 0.61, 0.67};  // Hz
+  static constexpr double kDecay = 0.97;  // seconds to die away by 60 dB
+  static constexpr std::array<double, 4> kPasses = {131, 193, 283, 359};
+  static constexpr float kPassGain = 0.5f;
   static constexpr float kInputGain = 0.015f;
-  static constexpr float kFeedback = 0.806f;  // a small room: about 1 s to die away
-  // Of what goes round a comb, how much stays from the frame before.
-  static constexpr float kDamp = 0.3f;
-  // Summed all alike, the combs' first peaks pile up below 40 Hz and leave a
-  // hollow from 50 to 200 Hz: bass notes would hardly reach the room. Half of
-  // them turned over even that out; which half sets how the room's bass adds
-  // to a held bass note: chosen so that it adds as in FluidSynth.
-  static constexpr float kSigns[8] = {-1, 1, 1, -1, -1, 1, 1, -1};
+  static constexpr float kNorm = 0.35355339f;  // 1 / sqrt(8): the matrix loses nothing
+  static constexpr float kFeed[kLines] = {1, -1, 1, -1, 1, -1, 1, -1};
+  static constexpr float kLeft[kLines] = {1, 1, -1, -1, 1, 1, -1, -1};
+  static constexpr float kRight[kLines] = {1, -1, -1, 1, -1, 1, 1, -1};
   // Each side hears mostly itself and a quarter of the other.
-  static constexpr float kWet = 2.1f, kWetSame = kWet * 0.75f, kWetCross = kWet * 0.25f;
+  static constexpr float kWet = 13.0f, kSame = 0.75f, kCross = 0.25f;
   static constexpr float kQuiet = 0.01f;  // of one step of the output
   struct Line {
-    std::vector<float> line;
-    std::size_t at = 0;
-    float damped = 0;  // the comb's low-pass
+    std::vector<float> buffer;
+    std::size_t mask = 0, write = 0;
+    double length = 0, depth = 0;
+    float loss = 0, state = 0;  // state: the all-pass's last output
+    double phase = 0, step = 0;  // the drift's, and how far it turns per frame
   };
-  using Four = float __attribute__((vector_size(16)));
-  static Four load(const float* p) {
-    Four v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  }
-  static void store(float* p, Four v) { std::memcpy(p, &v, sizeof v); }
-  std::array<Line, 16> combs_;
-  std::array<Line, 8> passes_;
+  struct Pass {
+    std::vector<float> buffer;
+    std::size_t at = 0;
+  };
+  std::array<Line, kLines> lines_;
+  std::array<Pass, kPasses.size()> passes_;
   float level_ = 0;
 };
 
@@ -557,7 +567,7 @@ struct Tune {
   std::uint64_t tailFrames = 0;
   std::uint64_t clock = 0;     // frames rendered, over every pass
   std::vector<float> mix;      // stereo
-  std::array<float, kBlock * 3> bus{};  // what one block sends to the room, then the room's work
+  std::array<float, kBlock> bus{};  // what one block sends to the room
   Reverb reverb;
 };
 
@@ -990,7 +1000,7 @@ void render(Tune* t, std::int16_t* out, int frames, int channels) {
     t->changed.fill(false);
     for (Voice& v : t->voices)
       if (v.on) renderVoice(*t, v, mix + 2 * done, bus, n);
-    t->reverb.process(bus, mix + 2 * done, bus + kBlock, n);
+    t->reverb.process(bus, mix + 2 * done, n);
     done += n;
     t->frame += std::uint64_t(n);
     t->clock += std::uint64_t(n);

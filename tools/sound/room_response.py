@@ -41,7 +41,7 @@ def probe(path):
 def band(x, centre):
     spectrum = np.fft.rfft(x, axis=0)
     hz = np.fft.rfftfreq(len(x), 1 / RATE)
-    spectrum[(hz < centre / 2 ** 0.5) | (hz >= centre * 2 ** 0.5)] = 0
+    spectrum[(hz < centre / 2 ** 0.5) | (hz >= min(centre * 2 ** 0.5, cr.TOP))] = 0
     return np.fft.irfft(spectrum, len(x), axis=0)
 
 
@@ -81,8 +81,7 @@ def main():
     mids["dry"].write_bytes(cr.dry_tune(mids["wet"].read_bytes()))
     for kind in ("wet", "dry"):
         cr.run([args.render, mids[kind], fonts[kind], work / f"{kind}.ours.wav"])
-        cr.run(["fluidsynth", "-ni", "-g", "1.0", "-o", "synth.polyphony=64", "-o", "synth.chorus.active=0",
-                "-r", str(RATE), "-F", work / f"{kind}.ref.wav", fonts[kind], mids[kind]])
+        cr.run(cr.reference(fonts[kind], mids[kind], work / f"{kind}.ref.wav"))
     found = {who: measure(cr.read_wav(work / f"wet.{who}.wav"), cr.read_wav(work / f"dry.{who}.wav"))
              for who in ("ref", "ours")}
     print(f"{'':27}" + "".join(f"{b:>7}" for b in cr.BANDS))
