@@ -140,31 +140,29 @@ def reference(font, mid, out):
             "-O", "float", "-r", str(RATE), "-F", out, font, mid]
 
 
-def band_levels(path):
-    """Power per octave band in dB, both sides summed."""
-    pcm = read_wav(path)
-    power = np.zeros(len(pcm) // 2 + 1)
-    for side in range(pcm.shape[1]):
-        power += np.abs(np.fft.rfft(pcm[:, side])) ** 2
-    hz = np.fft.rfftfreq(len(pcm), 1 / RATE)
-    levels = []
-    for centre in BANDS:
-        inside = (hz >= centre / 2 ** 0.5) & (hz < min(centre * 2 ** 0.5, TOP))
-        levels.append(10 * np.log10(power[inside].sum() + 1e-9))
-    return np.array(levels)
+def in_band(hz, centre):
+    """Which of the frequencies `hz` lie in the octave band round `centre`."""
+    return (hz >= centre / 2 ** 0.5) & (hz < min(centre * 2 ** 0.5, TOP))
 
 
-def band_sums(x, y):
-    """Per octave band: the power of `x`, and twice the sum of x times y (the
-    part of |x + y|^2 that depends on how the two line up)."""
-    a, b = np.fft.rfft(x, axis=0), np.fft.rfft(y, axis=0)
+def band_sums(x, y=None):
+    """Per octave band, both sides summed: the power of `x`, and (given `y`)
+    twice the sum of x times y, the part of |x + y|^2 that depends on how the
+    two line up."""
+    a = np.fft.rfft(x, axis=0)
+    b = None if y is None else np.fft.rfft(y, axis=0)
     hz = np.fft.rfftfreq(len(x), 1 / RATE)
     power, together = [], []
     for centre in BANDS:
-        inside = (hz >= centre / 2 ** 0.5) & (hz < min(centre * 2 ** 0.5, TOP))
+        inside = in_band(hz, centre)
         power.append((np.abs(a[inside]) ** 2).sum() + 1e-9)
-        together.append(2 * np.real(np.conj(a[inside]) * b[inside]).sum())
+        together.append(0.0 if b is None else 2 * np.real(np.conj(a[inside]) * b[inside]).sum())
     return np.array(power), np.array(together)
+
+
+def band_levels(path):
+    """Power per octave band in dB, both sides summed."""
+    return 10 * np.log10(band_sums(read_wav(path))[0])
 
 
 def room_parts(wet, dry):
@@ -174,7 +172,7 @@ def room_parts(wet, dry):
     n = min(len(wet), len(dry))
     room = wet[:n] - dry[:n]
     dry_power, together = band_sums(dry[:n], room)
-    room_power, _ = band_sums(room, room)
+    room_power, _ = band_sums(room)
     return dry_power, room_power, together
 
 

@@ -41,7 +41,7 @@ def probe(path):
 def band(x, centre):
     spectrum = np.fft.rfft(x, axis=0)
     hz = np.fft.rfftfreq(len(x), 1 / RATE)
-    spectrum[(hz < centre / 2 ** 0.5) | (hz >= min(centre * 2 ** 0.5, cr.TOP))] = 0
+    spectrum[~cr.in_band(hz, centre)] = 0
     return np.fft.irfft(spectrum, len(x), axis=0)
 
 
