@@ -141,7 +141,7 @@ class TestDataPictures : public QObject {
   void wordLists_data();
   void wordLists();
   void rightWordsAreDutch();
-  void noTurnShowsARudeWord();
+  void noTurnShowsAnAvoidedWord();
   void wheelPartsFitTheirLabels();
 };
 
@@ -482,14 +482,12 @@ void TestDataPictures::rightWordsAreDutch() {
   QVERIFY2(ambiguous.isEmpty(), qPrintable("1C wheels also form: " + ambiguous.join(' ')));
 }
 
-// A question opens on a random turn of the wheels and the child turns them
-// through all 27, so none may show a rude or toilet word, whole or inside a
-// longer combination.
-void TestDataPictures::noTurnShowsARudeWord() {
-  static const char* const kRude[] = {
-      "kut",  "neuk",  "pik",   "pis",   "pies",   "kak",    "poep",  "stront", "scheet",
-      "drol", "lul",   "piemel", "hoer", "slet",   "seks",   "sex",   "kont",   "tiet",
-      "reet", "neger", "homo",  "kanker", "tering", "tyfus", "klote", "fuck",   "shit"};
+// A question opens on a random turn of the wheels and the child turns each
+// wheel to any of its three parts, so none of the 27 turns may show a word of
+// the avoid list, whole or inside a longer combination.
+void TestDataPictures::noTurnShowsAnAvoidedWord() {
+  const QStringList avoid = tst::avoidWords();
+  QVERIFY2(avoid.size() > 100, "tools/vermijden.txt is missing or short");
   QStringList shown;
   for (const char* l : kLists) {
     const int first = QString(l).startsWith("13") ? 0 : 1;
@@ -500,14 +498,18 @@ void TestDataPictures::noTurnShowsARudeWord() {
       QVERIFY2(f.size() >= first + 9, qPrintable(QString("%1 line %2").arg(l).arg(n + 1)));
       const auto part = [&](int row, int col) { return f[first + 3 * row + col]; };
       for (int i = 0; i < 27; ++i) {
-        const QString w = part(i / 9, 0) + part(i / 3 % 3, 1) + part(i % 3, 2);
-        for (const char* bad : kRude)
-          if (w.contains(QLatin1String(bad)))
-            shown << QString("%1 line %2: %3").arg(l).arg(n + 1).arg(w);
+        const int a = i / 9, b = i / 3 % 3, c = i % 3;
+        const QString w = part(a, 0) + part(b, 1) + part(c, 2);
+        for (const QString& bad : avoid)
+          if (w.toLower().contains(bad))
+            shown << QString("%1 line %2 turn %3-%4-%5: %6 (%7)")
+                         .arg(l).arg(n + 1)
+                         .arg(QChar('a' + a)).arg(QChar('a' + b)).arg(QChar('a' + c))
+                         .arg(w, bad);
       }
     }
   }
-  QVERIFY2(shown.isEmpty(), qPrintable("the wheels show: " + shown.join(", ")));
+  QVERIFY2(shown.isEmpty(), qPrintable("the wheels show:\n" + shown.join('\n')));
 }
 
 // Every part a wheel can show fits its label: a right-aligned label that is too

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -93,6 +94,7 @@ class TestEx5Data : public QObject {
   void syllableRule();
   void groupsAreWhatAChildHears_data();
   void groupsAreWhatAChildHears();
+  void noOrderOfTheGroupsShowsAnAvoidedWord();
 };
 
 void TestEx5Data::lists_data() {
@@ -227,6 +229,31 @@ void TestEx5Data::groupsAreWhatAChildHears() {
 #else
   QFAIL("built without libhyphen (libhyphen-dev)");
 #endif
+}
+
+// The child drags the three groups into the boxes in any order, so none of the
+// six orders may show a word of the avoid list, whole or inside the word.
+void TestEx5Data::noOrderOfTheGroupsShowsAnAvoidedWord() {
+  const QStringList avoid = tst::avoidWords();
+  QVERIFY2(avoid.size() > 100, "tools/vermijden.txt is missing or short");
+  QStringList shown;
+  for (const QString& file : kLists) {
+    const QStringList lines = tst::readList(file);
+    QCOMPARE(lines.size(), 20);
+    for (int n = 0; n < lines.size(); ++n) {
+      const QStringList f = lines[n].split('|');
+      QVERIFY2(f.size() >= 4, qPrintable(QString("%1 line %2").arg(file).arg(n + 1)));
+      QStringList groups = f.mid(f.size() == 5 ? 1 : 0, 3);
+      std::sort(groups.begin(), groups.end());
+      do {
+        const QString w = groups.join(QString());
+        for (const QString& bad : avoid)
+          if (w.toLower().contains(bad))
+            shown << QString("%1 line %2: %3 (%4)").arg(file).arg(n + 1).arg(groups.join('|'), bad);
+      } while (std::next_permutation(groups.begin(), groups.end()));
+    }
+  }
+  QVERIFY2(shown.isEmpty(), qPrintable("the groups can show:\n" + shown.join('\n')));
 }
 
 QTEST_MAIN(TestEx5Data)

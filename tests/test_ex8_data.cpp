@@ -30,6 +30,16 @@ int shownLetters(const QString& hint, const QString& answer) {
   return shown;
 }
 
+// Words of the description that give the answer away: five letters or more
+// that stand in the answer or start as it starts ("vliegt" for vliegtuig).
+QStringList giveaways(const QString& answer, const QString& description) {
+  QStringList out;
+  for (const QString& w :
+       description.toLower().split(QRegularExpression("[^a-z]+"), Qt::SkipEmptyParts))
+    if (w.size() >= 5 && (answer.contains(w) || w.left(5) == answer.left(5))) out << w;
+  return out;
+}
+
 double meanLength(const QString& file) {
   const QStringList lines = tst::readList(file, 10);
   double sum = 0;
@@ -127,6 +137,8 @@ void TestEx8Data::lists() {
     QVERIFY2(tst::fitsControl(answer, vraag, lblAntwoord), qPrintable(where + " (reveal)"));
 
     QVERIFY2(!description.toLower().contains(answer), qPrintable(where + " (gives the answer away)"));
+    const QStringList given = giveaways(answer, description);
+    QVERIFY2(given.isEmpty(), qPrintable(where + " (gives the answer away: " + given.join(' ') + ")"));
     // Wrapped as the window wraps it; the label's height holds two lines, not three.
     lblVraag->setText(description);
     const int height = lblVraag->heightForWidth(lblVraag->width());

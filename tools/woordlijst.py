@@ -1,4 +1,6 @@
-"""A word list as the program reads it: Windows-1252, every line ended by CR LF."""
+"""A word list as the program reads it (Windows-1252, every line ended by CR LF),
+and the words no list may show."""
+import os
 
 
 def encode(lines):
@@ -11,3 +13,22 @@ def write(path, lines):
     with open(path, "wb") as fh:
         fh.write(raw)
     return raw
+
+
+AVOID_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "vermijden.txt")
+
+
+def avoid():
+    """The words no child may meet, not even inside a longer combination
+    (vermijden.txt beside this file, which the data tests read as well)."""
+    with open(AVOID_FILE, encoding="utf-8") as fh:
+        words = [w.strip() for w in fh if w.strip() and not w.startswith("#")]
+    if len(words) < 100:
+        raise ValueError("%s holds %d words only" % (AVOID_FILE, len(words)))
+    return tuple(words)
+
+
+def shows_avoided(texts, words=None):
+    """The avoided words that stand in any of the texts."""
+    words = avoid() if words is None else words
+    return sorted({bad for t in texts for bad in words if bad in t})

@@ -1,5 +1,6 @@
 #include "DataChecks.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,17 @@ QString notDutch(const QStringList& words) {
   QStringList rejected(unknown.begin(), unknown.end());
   rejected.sort();
   return "not in the dictionary: " + rejected.join(' ');
+}
+
+QStringList avoidWords() {
+  QFile f(QStringLiteral(KB_SOURCE_DATA "/../tools/vermijden.txt"));
+  QStringList words;
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return words;
+  for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+    const QString w = line.trimmed();
+    if (!w.isEmpty() && !w.startsWith('#')) words << w;
+  }
+  return words;
 }
 
 int textWidth(const QString& text, const QFont& font) {

@@ -1,6 +1,6 @@
 #pragma once
 // Checks shared by the data tests: reading a shipped list, the Dutch
-// dictionary, and whether a text fits the control it is shown in.
+// dictionary, the words no list may show, and whether a text fits the control it is shown in.
 #include <QFont>
 #include <QList>
 #include <QSet>
@@ -22,6 +22,11 @@ QSet<QString> unknownDutchWords(const QStringList& words, QString* error);
 // Empty when the dictionary knows every word; else what went wrong: hunspell's
 // own failure, or "not in the dictionary: " and the words it does not know.
 QString notDutch(const QStringList& words);
+
+// The words no list may show, not even inside a longer combination the child
+// can make (tools/vermijden.txt, which the list tools read too); lower case.
+// Empty when the file is missing.
+QStringList avoidWords();
 
 // Width in pixels of one line of text in the font (at the program's 96 dpi).
 int textWidth(const QString& text, const QFont& font);

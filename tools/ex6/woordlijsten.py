@@ -31,7 +31,7 @@ LISTS = {
                       "glijbaan zwembad postbode bloemen vriendje muziek ballon piraten prinses "
                       "kermis cadeau",
     "woorden63B.txt": "verjaardag brandweer dinosaurus schildpad speeltuin ziekenhuis vliegtuig "
-                      "kabouter boerderij regenboog sneeuwpop draaimolen chocolade aardappel "
+                      "kabouter boerderij regenboog krokodil draaimolen chocolade aardappel "
                       "pannenkoek telefoon kinderboek tovenaar helikopter zeemeeuw",
     # 6D: the longest words.
     "woorden64A.txt": "tekening sprookje vuurtoren kerstboom zonnebril strandbal wandelen knutselen "

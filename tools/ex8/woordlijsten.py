@@ -8,6 +8,7 @@ never the whole word. Windows-1252 with CR LF, ten lines.
 Run from the repository root: /usr/bin/python3 tools/ex8/woordlijsten.py
 """
 import pathlib
+import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
@@ -30,12 +31,12 @@ LISTS = {
     # Hard: longer words and descriptions, at most ten words a description.
     "woorden81B.txt": [
         ("olifant", "Een groot grijs dier met een lange slurf."),
-        ("vliegtuig", "Het heeft vleugels en motoren en vliegt met mensen."),
+        ("vliegtuig", "Met vleugels en motoren brengt het mensen naar verre landen."),
         ("paraplu", "Die klap je open boven je hoofd als het regent."),
         ("verjaardag", "Op die dag word je een jaar ouder."),
-        ("brandweer", "Die komt met een rode wagen om vuur te blussen."),
+        ("brandweer", "Deze dienst blust vuur en rijdt in rode wagens."),
         ("schildpad", "Een traag dier met vier poten en een harde schaal."),
-        ("sneeuwman", "Wit en koud, met een wortel als neus."),
+        ("kangoeroe", "Dit dier springt en draagt zijn jong in een buidel."),
         ("tandarts", "Die dokter kijkt in je mond naar je gebit."),
         ("ziekenhuis", "Een groot gebouw met dokters, waar je weer beter wordt."),
         ("kerstboom", "In december staat hij in huis, met lichtjes en ballen."),
@@ -45,6 +46,17 @@ LISTS = {
 
 # A young child reads no more before the first hint.
 MAX_WORDS = 10
+
+# A description word this long that stands in the answer, or starts as the
+# answer starts, gives it away ("vliegt" for vliegtuig, "brand" for brandweer).
+GIVEAWAY_LETTERS = 5
+
+
+def gives_away(word, description):
+    """The words of the description that give the answer away."""
+    words = re.findall(r"[a-z]+", description.lower())
+    return [w for w in words if len(w) >= GIVEAWAY_LETTERS
+            and (w in word or w[:GIVEAWAY_LETTERS] == word[:GIVEAWAY_LETTERS])]
 
 
 def reveal_order(word):
@@ -77,7 +89,7 @@ def main():
             raise SystemExit(f"{name}: needs 10 different words")
         lines = []
         for word, description in entries:
-            if word.lower() in description.lower():
+            if word.lower() in description.lower() or gives_away(word, description):
                 raise SystemExit(f"{word}: the description gives the word away")
             if len(description.split()) > MAX_WORDS:
                 raise SystemExit(f"{word}: more than {MAX_WORDS} words to read")

@@ -311,30 +311,6 @@ def tuinbroek():
     return _crop_to(sk.image(), (SIZE, SIZE))
 
 
-def tuinhuis():
-    """A little wooden garden shed on the grass, flowers by its door."""
-    sk = Sketch(SIZE, SIZE)
-    wood, dark, roof = (185, 125, 70), (135, 85, 45), (170, 60, 50)
-    sk.rect((0, 134, 168, 150), (110, 185, 80), outline=None, width=0, radius=6)
-    sk.poly([(30, 140), (30, 74), (138, 74), (138, 140)], wood, width=3)
-    for x in range(42, 138, 12):
-        sk.line([(x, 76), (x, 139)], dark, 1.5)
-    sk.poly([(18, 78), (84, 28), (150, 78)], roof, width=3)
-    sk.rect((70, 96, 98, 140), (120, 75, 40), width=2.5)
-    sk.ellipse((90, 116, 95, 121), (240, 200, 60), width=1)
-    sk.rect((104, 88, 128, 108), (170, 215, 245), width=2.5)
-    sk.line([(116, 88), (116, 108)], OUTLINE, 1.5)
-    for x, col in ((44, (230, 60, 90)), (56, (250, 200, 40)), (20, (200, 80, 220))):
-        sk.line([(x, 148), (x, 128)], (60, 140, 50), 2)
-        sk.ellipse((x - 6, 118, x + 6, 130), col, width=1.5)
-    tool = (120, 120, 130)
-    sk.line([(146, 140), (156, 60)], (150, 95, 50), 4)                   # a rake by the wall
-    sk.line([(144, 62), (168, 64)], tool, 4)
-    for x in range(146, 168, 5):
-        sk.line([(x, 63), (x, 72)], tool, 2)
-    return _crop_to(sk.image(), (SIZE, SIZE))
-
-
 def samen(*delen):
     """Several emoji on one picture: (emoji, size, centre) each, back to front."""
     def draw():
@@ -370,44 +346,68 @@ def paashaas():
     return _crop_to(c, (SIZE, SIZE))
 
 
-def boomhuis():
-    """A tree with a wooden hut in its crown and a ladder up the trunk."""
-    c = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
-    paste(c, emoji("\U0001F333", fit=(168, 168)), centre=(84, 84))
+def speeltuin():
+    """A playground: a swing with a seat on two ropes, a slide, a sandpit with a bucket."""
     sk = Sketch(SIZE, SIZE)
-    wood, dark = (185, 125, 70), (120, 75, 40)
-    sk.rect((52, 60, 116, 100), wood, width=3)
-    for x in range(60, 116, 10):
-        sk.line([(x, 62), (x, 99)], dark, 1.2)
-    sk.poly([(44, 62), (84, 30), (124, 62)], (200, 70, 50), width=3)
-    sk.rect((62, 70, 80, 100), (110, 70, 35), width=2)
-    sk.rect((90, 70, 106, 84), (170, 215, 245), width=2)
-    sk.rect((40, 100, 128, 106), dark, width=2)                           # platform
-    for x in (98, 112):
-        sk.line([(x, 106), (x + 4, 166)], dark, 3)
-    for y in range(116, 166, 12):
-        sk.line([(98 + (y - 106) / 15, y), (112 + (y - 106) / 15, y)], dark, 2.5)
-    paste(c, sk.image(), topleft=(0, 0))
-    return c
+    sk.rect((0, 128, 168, 168), (120, 190, 80), outline=None, width=0, radius=8)   # grass
+    red, blue, yellow = (220, 60, 60), (70, 130, 220), (250, 200, 50)
+    sk.line([(8, 140), (28, 30)], red, 6)                                # swing frame
+    sk.line([(48, 140), (28, 30)], red, 6)
+    sk.line([(58, 140), (78, 30)], red, 6)
+    sk.line([(98, 140), (78, 30)], red, 6)
+    sk.line([(24, 30), (82, 30)], red, 7)
+    for x in (40, 66):                                                   # ropes
+        sk.line([(x, 32), (x, 104)], (90, 70, 50), 2)
+    sk.rect((34, 102, 72, 110), yellow, width=2, radius=2)               # seat
+    sk.line([(140, 140), (140, 56)], blue, 5)                            # slide: ladder
+    sk.line([(160, 140), (160, 56)], blue, 5)
+    for y in range(70, 140, 14):
+        sk.line([(140, y), (160, y)], blue, 3)
+    sk.rect((130, 50, 166, 58), blue, width=2, radius=2)                 # platform
+    sk.poly([(128, 52), (142, 58), (110, 134), (124, 140), (120, 148), (90, 148), (96, 134)],
+            yellow, width=2.5)                                            # chute
+    sk.rect((4, 146, 88, 164), (240, 215, 150), width=2.5, radius=4)     # sandpit
+    sk.poly([(58, 142), (74, 142), (72, 156), (60, 156)], (60, 170, 230), width=2)   # bucket
+    sk.line([(58, 142), (66, 134), (74, 142)], OUTLINE, 1.5)
+    return _crop_to(sk.image(), (SIZE, SIZE))
 
 
-def boomgaard():
-    """Fruit trees in rows, full of red apples, on the grass behind a fence."""
+def ooievaar():
+    """A white stork in profile: black wing feathers, long red beak and legs."""
     sk = Sketch(SIZE, SIZE)
-    sk.rect((0, 118, 168, 168), (120, 190, 80), outline=None, width=0, radius=8)
-    rng = random.Random("boomgaard")
-    for cx, cy, r in ((40, 56, 26), (84, 50, 26), (128, 56, 26), (62, 88, 28), (106, 88, 28)):
-        sk.rect((cx - 4, cy + r - 6, cx + 4, cy + r + 34), (130, 85, 45), width=2)
-        sk.ellipse((cx - r, cy - r, cx + r, cy + r), (70, 160, 60), width=2.5)
-        for _ in range(5):
-            a, d = rng.uniform(0, 2 * math.pi), rng.uniform(0, r - 8)
-            x, y = cx + d * math.cos(a), cy + d * math.sin(a)
-            sk.ellipse((x - 5, y - 5, x + 5, y + 5), (225, 40, 40), width=1.5)
-    for x in range(6, 168, 16):
-        sk.rect((x, 128, x + 8, 160), (250, 245, 235), width=1.5, radius=2)
-    sk.rect((0, 136, 168, 142), (250, 245, 235), width=1.5)
-    sk.rect((0, 150, 168, 156), (250, 245, 235), width=1.5)
-    return sk.image()
+    red, white, black = (225, 70, 40), (250, 250, 250), (30, 30, 35)
+    for x0, x1 in ((70, 66), (86, 92)):                                  # legs
+        sk.line([(x0, 104), (x1, 156)], red, 4)
+        sk.line([(x1 - 10, 160), (x1, 156), (x1 + 8, 161)], red, 3)
+    sk.ellipse((36, 62, 116, 112), white, width=2.5)                     # body
+    sk.poly([(40, 78), (96, 70), (112, 86), (60, 106), (22, 110)], black, width=2)   # wing
+    sk.line([(50, 92), (96, 80)], (90, 90, 95), 1.5)
+    sk.poly([(98, 76), (112, 34), (122, 34), (114, 80)], white, width=2.5)           # neck
+    sk.ellipse((106, 20, 128, 42), white, width=2.5)                     # head
+    sk.poly([(124, 28), (162, 40), (124, 36)], red, width=2)             # beak
+    sk.ellipse((115, 26, 121, 32), black, outline=None, width=0)         # eye
+    return _crop_to(sk.image(), (SIZE, SIZE))
+
+
+def schoorsteen():
+    """A brick chimney on a tiled roof, smoke curling from its top."""
+    sk = Sketch(SIZE, SIZE)
+    tiles, dark = (200, 80, 60), (150, 55, 40)
+    sk.poly([(0, 168), (0, 132), (168, 92), (168, 168)], tiles, width=3)  # roof
+    for k in range(1, 5):
+        y = 132 + k * 9
+        sk.line([(0, y), (168, y - 40)], dark, 1.5)
+    brick, mortar = (175, 70, 50), (230, 205, 185)
+    sk.poly([(62, 122), (62, 56), (106, 56), (106, 112)], brick, width=3)  # stack
+    for row, y in enumerate(range(64, 120, 10)):
+        sk.line([(63, y), (105, y)], mortar, 1.5)
+        for x in range(66 + (row % 2) * 7, 104, 14):
+            sk.line([(x, y - 10), (x, y)], mortar, 1.5)
+    sk.rect((56, 48, 112, 58), (120, 45, 35), width=2.5)                 # cap
+    for x, y, r in ((86, 34, 10), (96, 20, 12), (112, 10, 11), (76, 22, 8)):
+        sk.ellipse((x - r, y - r, x + r, y + r), (215, 218, 225), outline=(160, 165, 175),
+                   width=2)
+    return _crop_to(sk.image(), (SIZE, SIZE))
 
 
 def stoomboot():

@@ -91,13 +91,9 @@ LIJSTEN = {
     ],
 }
 
-# Rude, toilet and swear words no turn of the wheels may show, not even inside
-# a longer combination ("stiets" still shows "tiet").
-AVOID = (
-    "kut", "neuk", "pik", "pis", "pies", "kak", "poep", "stront", "scheet", "drol", "lul",
-    "piemel", "hoer", "slet", "seks", "sex", "kont", "tiet", "reet", "neger", "homo",
-    "kanker", "tering", "tyfus", "klote", "fuck", "shit",
-)
+# Rude, toilet and swear words, slurs and the like that no turn of the wheels
+# may show, not even inside a longer combination ("stiets" still shows "tiet").
+AVOID = woordlijst.avoid()
 
 PICTURE = 200          # question pictures: 200 x 200, under the 216 x 228 placeholder
 PICTURE_MATTE = art.gradient_colour(360)
@@ -140,7 +136,7 @@ def combinations(a, parts, c):
 
 
 def rude(a, parts, c):
-    return any(bad in w for w in combinations(a, parts, c) for bad in AVOID)
+    return bool(woordlijst.shows_avoided(combinations(a, parts, c), AVOID))
 
 
 def _partner_words(parts, entries, rng, uses):

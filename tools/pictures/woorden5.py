@@ -11,19 +11,22 @@ clusters; 52A three syllables, mostly open, 52B three syllables, closed ones
 and clusters, longer words; 53A simple long words, 53B clusters and
 four-letter groups. The syllables are those of Debian's Dutch hyphenation
 patterns (hyphen-nl, read with python3-pyphen), as the data test checks.
+The child can drag the groups into any order, so no order of a line's groups
+may show a word of the avoid list (tools/vermijden.txt).
 """
+import itertools
 import os
-import subprocess
 
 from PIL import ImageFont
 
 import art
 import tekeningen
 import woorden1
+import woordlijst  # one folder up, on the path woorden1 sets
 
 LIJSTEN = {
     "51A": [
-        "v|i|s", "b|a|l", "k|i|p", "z|o|n", "b|u|s", "m|e|s", "p|e|n", "b|e|d", "v|o|s",
+        "v|i|s", "b|a|l", "p|e|t", "z|o|n", "b|u|s", "m|e|s", "p|e|n", "b|e|d", "v|o|s",
         "s|o|k", "j|a|s", "k|a|t", "t|a|s", "p|a|n", "b|oo|m", "h|ui|s", "m|aa|n",
         "b|e|l", "n|eu|s", "g|ei|t",
     ],
@@ -44,7 +47,7 @@ LIJSTEN = {
         "pot|lo|den", "wal|vis|sen",
     ],
     "53A": [
-        "ba|na|nen", "to|ma|ten", "pi|ra|ten", "ka|pi|tein", "va|kan|tie", "ka|bou|ter",
+        "ba|na|nen", "o|li|fant", "pi|ra|ten", "to|ve|naar", "va|kan|tie", "ka|bou|ter",
         "mo|len|tje", "vo|gel|tje", "ko|nij|nen", "te|ke|ning", "ko|nin|gin", "le|pel|tje",
         "ta|fel|tje", "ro|zij|nen", "sa|la|mi", "ka|ra|mel", "me|lo|die", "ka|na|rie",
         "a|pen|kooi", "zo|mer|dag",
@@ -52,7 +55,7 @@ LIJSTEN = {
     "53B": [
         "vlin|der|tje", "zand|kas|teel", "vuur|to|ren", "ijs|beer|tje", "dui|zend|poot",
         "uit|stap|je", "boe|ken|kast", "gor|dij|nen", "ont|bij|ten", "don|der|dag",
-        "sep|tem|ber", "no|vem|ber", "de|cem|ber", "tand|pas|ta", "tram|hal|te",
+        "sep|tem|ber", "no|vem|ber", "de|cem|ber", "tand|pas|ta", "spin|nen|web",
         "bus|hal|te", "post|bo|de", "bos|bes|sen", "kip|pen|hok", "za|ter|dag",
     ],
 }
@@ -140,9 +143,11 @@ def check(lijst):
         for a, b in zip(groups, groups[1:]):
             if a[-1] in VOWELS and a[-1] == b[0]:
                 raise ValueError("%s: a long vowel cut in two: %s" % (lijst, parts))
+        # The child may drag the groups into any order: none may show an avoided word.
+        shown = woordlijst.shows_avoided("".join(p) for p in itertools.permutations(groups))
+        if shown:
+            raise ValueError("%s: %s can be dragged into %s" % (lijst, parts, " ".join(shown)))
         for g in groups:
-            if any(bad in g for bad in woorden1.AVOID):
-                raise ValueError("%s: group %r is a word a child must not meet" % (lijst, g))
             if not 1 <= len(g) <= MAX_LETTERS[lijst[:2]]:
                 raise ValueError("%s: group %r of %s" % (lijst, g, parts))
             if font.getlength(g) > GROUP_ROOM[lijst[:2]]:

@@ -71,13 +71,13 @@ LIJSTEN = {
         ("sp-ee-l-g-oe-d", tekeningen.samen(("\U0001FA81", 90, (52, 52)),
                                             ("\U0001FA80", 70, (128, 70)),
                                             ("\U0001F9F8", 100, (76, 110)))),
-        ("b-oo-m-g-aa-r-d", tekeningen.boomgaard), ("b-oo-m-h-ui-s", tekeningen.boomhuis),
+        ("s-ch-oo-r-st-ee-n", tekeningen.schoorsteen), ("sp-ee-l-t-ui-n", tekeningen.speeltuin),
         ("p-aa-s-h-aa-s", tekeningen.paashaas),
         ("sp-oo-k-h-ui-s", tekeningen.samen(("\U0001F3DA\uFE0F", 140, (76, 94)),
                                             ("\U0001F47B", 64, (130, 40)))),
         ("d-ui-k-b-oo-t", tekeningen.duikboot), ("bl-oe-m-k-oo-l", tekeningen.bloemkool),
         ("k-aa-s-s-ch-aa-f", tekeningen.kaasschaaf), ("t-ui-n-br-oe-k", tekeningen.tuinbroek),
-        ("t-ui-n-h-ui-s", tekeningen.tuinhuis),
+        ("oo-ie-v-aa-r", tekeningen.ooievaar),
     ],
 }
 
