@@ -31,6 +31,7 @@ constexpr int kMaxZoneChecks = 4096;
 constexpr int kPolyphony = 64;
 constexpr int kMaxMods = 24;
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kShortestRelease = 0.015;  // seconds
 // Output level: the shipped tunes as loud as they always were beside the
 // sound effects, with room left before clipping.
 constexpr float kMasterGain = 1.165f;
@@ -418,10 +419,13 @@ struct Voice {
 // Hadamard matrix, so every echo spreads over all of them and the echoes
 // thicken as they go, with no line's own series of peaks standing out. Each
 // line loses what makes its echoes die in the same time, so every band dies
-// away alike. Their lengths drift slowly, each at its own pace: a held note
-// then never settles on one of the room's resonances, and how its echo adds
-// to it evens out. A row of all-passes in front thickens the first echoes.
-// Its work per frame is fixed, whatever the tune does.
+// away alike. Two of the lines drift a little in length, each at its own
+// slow pace: a held note then never settles on one of the room's
+// resonances, while its level barely moves. A row of all-passes in front
+// thickens the first echoes, and a high-pass at a few hertz keeps a sample's
+// offset out. It works a block at a time: every line is longer than a block,
+// so a block's reads never wait on its writes, and each step runs over the
+// whole block at once.
 class Reverb {
  public:
   void setup(int rate) {
@@ -429,123 +433,197 @@ class Reverb {
     for (std::size_t i = 0; i < kLines; ++i) {
       Line& line = lines_[i];
       line.length = kLengths[i] * scale;
-      line.depth = kDepth * scale;
+      line.depth = kDepth[i] * scale;
       std::size_t size = 1;
       while (double(size) < line.length + line.depth + 4) size *= 2;
       line.buffer.assign(size, 0);
       line.mask = size - 1;
-      line.loss = float(std::pow(10.0, -3.0 * line.length / (kDecay * rate)));
+      line.write = 0;
+      line.loss = float(std::pow(10.0, -3.0 * line.length / (kDecay * rate)) * kNorm);
       line.step = 2 * M_PI * kDrift[i] / rate;
       line.phase = 2 * M_PI * double(i) / kLines;
+      line.left = (kLeft[i] * kSame + kRight[i] * kCross) * kWet;
+      line.right = (kRight[i] * kSame + kLeft[i] * kCross) * kWet;
+      longest_ = std::max(longest_, size);
     }
     for (std::size_t i = 0; i < kPasses.size(); ++i) {
       passes_[i].buffer.assign(std::size_t(std::max(1L, std::lround(kPasses[i] * scale))), 0);
       passes_[i].at = 0;
     }
+    block_ = int(std::min<std::size_t>(kBlock, std::size_t(std::lround((kLengths[0] - kDepth[0]) * scale)) - 2));
+    dcPole_ = float(1 - 2 * kPi * kDcCorner / rate);
   }
-  // Adds the room's answer to `in` (the sends of every voice, `n` frames; it
-  // is used up and left silent) to the stereo mix.
+
+  // Adds the room's answer to `in` (the sends of every voice, `n` frames, at
+  // most a block; it is used up and left silent) to the stereo mix.
   void process(float* in, float* mix, int n) {
     float loudestIn = 0;
-    for (int i = 0; i < n; ++i) loudestIn = std::max(loudestIn, std::fabs(in[i]));
-    // Nothing going in and the tail died away: no work, and no values too
-    // small for the processor to handle at speed.
-    if (loudestIn == 0 && level_ < kQuiet) {
-      level_ = 0;
+    for (int i = 0; i < n; ++i) {
+      in[i] *= kInputGain;
+      loudestIn = std::max(loudestIn, std::fabs(in[i]));
+    }
+    if (resting_ && loudestIn < kQuiet) {
+      std::fill_n(in, n, 0.0f);
       return;
     }
-    for (Pass& pass : passes_) {
-      for (int i = 0; i < n; ++i) {
-        float& held = pass.buffer[pass.at];
-        const float x = in[i], y = held - kPassGain * x;
-        held = x + kPassGain * y;
-        in[i] = y;
-        if (++pass.at == pass.buffer.size()) pass.at = 0;
-      }
-    }
-    // The drifting lengths move a small part of a frame per block: they are
-    // set once a block, each read between points by an all-pass, which keeps
-    // every frequency's level.
-    std::array<std::size_t, kLines> whole;
-    std::array<float, kLines> eta;
-    for (std::size_t c = 0; c < kLines; ++c) {
-      Line& line = lines_[c];
-      line.phase = std::fmod(line.phase + line.step * n, 2 * M_PI);
-      const double length = line.length + line.depth * std::sin(line.phase);
-      whole[c] = std::size_t(length - 0.5);
-      const double part = length - double(whole[c]);
-      eta[c] = float((1 - part) / (1 + part));
-    }
-    float loudestOut = 0;
-    for (int i = 0; i < n; ++i) {
-      const float x = in[i] * kInputGain;
-      std::array<float, kLines> y;
-      for (std::size_t c = 0; c < kLines; ++c) {
-        Line& line = lines_[c];
-        const float u0 = line.buffer[(line.write - whole[c]) & line.mask];
-        const float u1 = line.buffer[(line.write - whole[c] - 1) & line.mask];
-        line.state = eta[c] * (u0 - line.state) + u1;
-        y[c] = line.state;
-      }
-      float left = 0, right = 0;
-      for (std::size_t c = 0; c < kLines; ++c) left += y[c] * kLeft[c], right += y[c] * kRight[c];
-      std::array<float, kLines> f;
-      for (std::size_t c = 0; c < kLines; ++c) f[c] = y[c] * lines_[c].loss;
-      // Hadamard, in three rounds of sums and differences.
-      for (std::size_t half = 1; half < kLines; half *= 2)
-        for (std::size_t a = 0; a < kLines; a += 2 * half)
-          for (std::size_t b = a; b < a + half; ++b) {
-            const float p = f[b], q = f[b + half];
-            f[b] = p + q, f[b + half] = p - q;
-          }
-      for (std::size_t c = 0; c < kLines; ++c) {
-        Line& line = lines_[c];
-        line.buffer[line.write] = f[c] * kNorm + x * kFeed[c];
-        line.write = (line.write + 1) & line.mask;
-      }
-      const float outL = (left * kSame + right * kCross) * kWet, outR = (right * kSame + left * kCross) * kWet;
-      mix[2 * i] += outL;
-      mix[2 * i + 1] += outR;
-      loudestOut = std::max(loudestOut, std::max(std::fabs(outL), std::fabs(outR)));
-    }
-    level_ = loudestOut;
+    resting_ = false;
+    for (int done = 0; done < n; done += block_) run(in + done, mix + 2 * done, std::min(block_, n - done));
     std::fill_n(in, n, 0.0f);
+    // Rest once every value the lines and all-passes hold is too small to be
+    // heard: no work, and no values too small for the processor to handle at
+    // speed. What is left in them is cleared, so nothing of it sounds later.
+    quietFor_ = loudestIn < kQuiet && loudest_ < kQuiet ? quietFor_ + std::size_t(n) : 0;
+    loudest_ = 0;
+    if (quietFor_ > longest_) rest();
   }
   // Still sounding: the tune has not ended while its room rings.
-  bool sounding() const { return level_ >= kQuiet; }
+  bool sounding() const { return !resting_; }
 
  private:
   static constexpr std::size_t kLines = 8;
   // Lengths in frames at 44.1 kHz, mutually prime so their echoes do not pile
   // up (the room's tests name them too).
   static constexpr double kLengths[kLines] = {1433, 1601, 1867, 2053, 2251, 2399, 2617, 2837};
-  static constexpr double kDepth = 12;  // frames each length drifts either way
-  static constexpr double kDrift[kLines] = {0.31, 0.37, 0.43, 0.47, 0.53, 0.59, 0.61, 0.67};  // Hz
+  // Frames each length drifts either way, and how fast (Hz).
+  static constexpr double kDepth[kLines] = {0, 12, 0, 12, 0, 12, 0, 12};
+  static constexpr double kDrift[kLines] = {0, 0.37, 0, 0.47, 0, 0.59, 0, 0.67};
   static constexpr double kDecay = 0.97;  // seconds to die away by 60 dB
   static constexpr std::array<double, 4> kPasses = {131, 193, 283, 359};
   static constexpr float kPassGain = 0.5f;
   static constexpr float kInputGain = 0.015f;
+  static constexpr double kDcCorner = 8;  // Hz
   static constexpr float kNorm = 0.35355339f;  // 1 / sqrt(8): the matrix loses nothing
   static constexpr float kFeed[kLines] = {1, -1, 1, -1, 1, -1, 1, -1};
   static constexpr float kLeft[kLines] = {1, 1, -1, -1, 1, 1, -1, -1};
   static constexpr float kRight[kLines] = {1, -1, -1, 1, -1, 1, 1, -1};
   // Each side hears mostly itself and a quarter of the other.
   static constexpr float kWet = 13.0f, kSame = 0.75f, kCross = 0.25f;
-  static constexpr float kQuiet = 0.01f;  // of one step of the output
+  // Inside the room, where a step of the output is some 60 times larger.
+  static constexpr float kQuiet = 2e-4f;
   struct Line {
     std::vector<float> buffer;
     std::size_t mask = 0, write = 0;
     double length = 0, depth = 0;
     float loss = 0, state = 0;  // state: the all-pass's last output
+    float left = 0, right = 0;  // what each side hears of it
     double phase = 0, step = 0;  // the drift's, and how far it turns per frame
   };
   struct Pass {
     std::vector<float> buffer;
     std::size_t at = 0;
   };
+
+  // Calls f(at, from, count) over the stretches of a ring of `size` from `at`
+  // on that cover `n` frames without going round.
+  template <class F>
+  static void stretches(std::size_t at, std::size_t size, int n, F f) {
+    for (int from = 0; from < n;) {
+      const int count = int(std::min<std::size_t>(std::size_t(n - from), size - at));
+      f(at, from, count);
+      from += count;
+      at = at + std::size_t(count) == size ? 0 : at + std::size_t(count);
+    }
+  }
+
+  void run(float* x, float* mix, int n) {
+    float loudest = 0;
+    for (int i = 0; i < n; ++i) {
+      const float y = x[i] - dcIn_ + dcPole_ * dcOut_;
+      dcIn_ = x[i], dcOut_ = y;
+      x[i] = y;
+    }
+    for (Pass& pass : passes_) {
+      stretches(pass.at, pass.buffer.size(), n, [&](std::size_t at, int from, int count) {
+        float* __restrict held = pass.buffer.data() + at;
+        float* __restrict v = x + from;
+        for (int i = 0; i < count; ++i) {
+          const float y = held[i] - kPassGain * v[i];
+          held[i] = v[i] + kPassGain * y;
+          loudest = std::max(loudest, std::fabs(held[i]));
+          v[i] = y;
+        }
+      });
+      pass.at = (pass.at + std::size_t(n)) % pass.buffer.size();
+    }
+    // Each line's output for the whole block.
+    alignas(16) float y[kLines][kBlock];
+    for (std::size_t c = 0; c < kLines; ++c) {
+      Line& line = lines_[c];
+      const float* buffer = line.buffer.data();
+      if (line.depth == 0) {
+        const std::size_t whole = std::size_t(line.length);
+        stretches((line.write - whole) & line.mask, line.buffer.size(), n, [&](std::size_t at, int from, int count) {
+          std::copy_n(buffer + at, count, y[c] + from);
+        });
+        continue;
+      }
+      // A drifting length moves a small part of a frame per block: it is set
+      // once a block, read between points by an all-pass, which keeps every
+      // frequency's level.
+      line.phase = std::fmod(line.phase + line.step * n, 2 * M_PI);
+      const double length = line.length + line.depth * std::sin(line.phase);
+      const auto whole = std::size_t(length - 0.5);
+      const double part = length - double(whole);
+      const auto eta = float((1 - part) / (1 + part));
+      float state = line.state;
+      std::size_t at = (line.write - whole) & line.mask;
+      float before = buffer[(at - 1) & line.mask];
+      for (int i = 0; i < n; ++i) {
+        const float now = buffer[at];
+        state = eta * (now - state) + before;
+        y[c][i] = state;
+        before = now;
+        at = (at + 1) & line.mask;
+      }
+      line.state = state;
+    }
+    for (std::size_t c = 0; c < kLines; ++c) {
+      const float left = lines_[c].left, right = lines_[c].right;
+      for (int i = 0; i < n; ++i) mix[2 * i] += y[c][i] * left, mix[2 * i + 1] += y[c][i] * right;
+    }
+    for (std::size_t c = 0; c < kLines; ++c)
+      for (int i = 0; i < n; ++i) y[c][i] *= lines_[c].loss;
+    // Hadamard, in three rounds of sums and differences.
+    for (std::size_t half = 1; half < kLines; half *= 2)
+      for (std::size_t a = 0; a < kLines; a += 2 * half)
+        for (std::size_t b = a; b < a + half; ++b)
+          for (int i = 0; i < n; ++i) {
+            const float p = y[b][i], q = y[b + half][i];
+            y[b][i] = p + q, y[b + half][i] = p - q;
+          }
+    for (std::size_t c = 0; c < kLines; ++c) {
+      Line& line = lines_[c];
+      const float feed = kFeed[c];
+      stretches(line.write, line.buffer.size(), n, [&](std::size_t at, int from, int count) {
+        float* __restrict out = line.buffer.data() + at;
+        const float* __restrict v = y[c] + from;
+        const float* __restrict in = x + from;
+        for (int i = 0; i < count; ++i) {
+          out[i] = v[i] + in[i] * feed;
+          loudest = std::max(loudest, std::fabs(out[i]));
+        }
+      });
+      line.write = (line.write + std::size_t(n)) & line.mask;
+    }
+    loudest_ = std::max(loudest_, loudest);
+  }
+
+  void rest() {
+    for (Line& line : lines_) std::fill(line.buffer.begin(), line.buffer.end(), 0.0f), line.state = 0;
+    for (Pass& pass : passes_) std::fill(pass.buffer.begin(), pass.buffer.end(), 0.0f);
+    dcIn_ = dcOut_ = 0;
+    quietFor_ = 0;
+    resting_ = true;
+  }
+
   std::array<Line, kLines> lines_;
   std::array<Pass, kPasses.size()> passes_;
-  float level_ = 0;
+  std::size_t longest_ = 0;  // frames the largest ring holds
+  int block_ = kBlock;       // frames one run may take: less than the shortest line
+  float dcPole_ = 0, dcIn_ = 0, dcOut_ = 0;
+  float loudest_ = 0;        // written into a line or all-pass since the last check
+  std::size_t quietFor_ = 0;  // frames that wrote nothing louder than kQuiet
+  bool resting_ = true;
 };
 
 }  // namespace
@@ -608,6 +686,10 @@ Voice& freeVoice(Tune& t) {
   return *pick;
 }
 
+// No note stops quicker than this (frames to fall by 100 dB): a cut of a
+// block or two clicks.
+double shortestRelease(const Tune& t) { return t.rate * kShortestRelease; }
+
 void startVoice(Tune& t, int channel, int key, int vel, const sf::Zone& pz, const sf::Zone& iz, const sf::Sample& s) {
   Voice& v = freeVoice(t);
   v = Voice{};
@@ -647,7 +729,7 @@ void startVoice(Tune& t, int channel, int key, int vel, const sf::Zone& pz, cons
   v.vol.attack = samplesOf(v.g(sf::kVolEnvAttack), r);
   v.vol.hold = samplesOf(v.g(sf::kVolEnvHold) + v.g(sf::kKeyToVolEnvHold) * fromMiddle, r);
   v.vol.decay = samplesOf(v.g(sf::kVolEnvDecay) + v.g(sf::kKeyToVolEnvDecay) * fromMiddle, r);
-  v.vol.release = samplesOf(v.g(sf::kVolEnvRelease), r);
+  v.vol.release = std::max(samplesOf(v.g(sf::kVolEnvRelease), r), shortestRelease(t));
   v.vol.sustainCb = std::clamp(v.g(sf::kVolEnvSustain), 0.0, 1440.0);
   v.vol.start();
   v.modEnv.delay = samplesOf(v.g(sf::kModEnvDelay), r);
@@ -697,7 +779,7 @@ void noteOn(Tune& t, int ch, int key, int vel) {
     if (!nv.on || nv.order <= before || nv.exclusive == 0) continue;
     for (Voice& v : t.voices)
       if (v.on && v.order <= before && v.channel == ch && v.exclusive == nv.exclusive) {
-        v.vol.release = std::min(v.vol.release, t.rate * 0.005);
+        v.vol.release = shortestRelease(t);
         releaseVoice(v);
       }
   }
