@@ -450,7 +450,9 @@ class Reverb {
       passes_[i].buffer.assign(std::size_t(std::max(1L, std::lround(kPasses[i] * scale))), 0);
       passes_[i].at = 0;
     }
-    block_ = int(std::min<std::size_t>(kBlock, std::size_t(std::lround((kLengths[0] - kDepth[0]) * scale)) - 2));
+    // A run never reads what it writes itself: it is shorter than every
+    // line and every all-pass.
+    block_ = int(std::min<double>({double(kBlock), (kLengths[0] - kDepth[0]) * scale - 2, double(passes_[0].buffer.size())}));
     dcPole_ = float(1 - 2 * kPi * kDcCorner / rate);
   }
 
@@ -467,7 +469,9 @@ class Reverb {
       return;
     }
     resting_ = false;
-    for (int done = 0; done < n; done += block_) run(in + done, mix + 2 * done, std::min(block_, n - done));
+    // Only in the quiet is it worth looking for the end of the tail.
+    const bool measure = loudestIn < kQuiet;
+    for (int done = 0; done < n; done += block_) run(in + done, mix + 2 * done, std::min(block_, n - done), measure);
     std::fill_n(in, n, 0.0f);
     // Rest once every value the lines and all-passes hold is too small to be
     // heard: no work, and no values too small for the processor to handle at
@@ -512,49 +516,46 @@ class Reverb {
     std::vector<float> buffer;
     std::size_t at = 0;
   };
+  using V4 = float __attribute__((vector_size(16)));
 
-  // Calls f(at, from, count) over the stretches of a ring of `size` from `at`
-  // on that cover `n` frames without going round.
-  template <class F>
-  static void stretches(std::size_t at, std::size_t size, int n, F f) {
-    for (int from = 0; from < n;) {
-      const int count = int(std::min<std::size_t>(std::size_t(n - from), size - at));
-      f(at, from, count);
-      from += count;
-      at = at + std::size_t(count) == size ? 0 : at + std::size_t(count);
-    }
-  }
-
-  void run(float* x, float* mix, int n) {
-    float loudest = 0;
+  // One run of at most block_ frames: four frames at a time wherever the
+  // frames do not wait on each other.
+  void run(const float* in, float* mix, int n, bool measure) {
+    constexpr int kGroups = kBlock / 4;
+    const int groups = (n + 3) / 4;
+    V4 x[kGroups];
+    float* xs = reinterpret_cast<float*>(x);
     for (int i = 0; i < n; ++i) {
-      const float y = x[i] - dcIn_ + dcPole_ * dcOut_;
-      dcIn_ = x[i], dcOut_ = y;
-      x[i] = y;
+      const float y = in[i] - dcIn_ + dcPole_ * dcOut_;
+      dcIn_ = in[i], dcOut_ = y;
+      xs[i] = y;
     }
+    std::fill(xs + n, xs + 4 * groups, 0.0f);
+    float loudest = 0;
+    auto measured = [&](const V4* v) {
+      const float* f = reinterpret_cast<const float*>(v);
+      for (int i = 0; i < n; ++i) loudest = std::max(loudest, std::fabs(f[i]));
+    };
+    // Every all-pass is at least a run long: what a run reads of it was
+    // written before the run.
     for (Pass& pass : passes_) {
-      stretches(pass.at, pass.buffer.size(), n, [&](std::size_t at, int from, int count) {
-        float* __restrict held = pass.buffer.data() + at;
-        float* __restrict v = x + from;
-        for (int i = 0; i < count; ++i) {
-          const float y = held[i] - kPassGain * v[i];
-          held[i] = v[i] + kPassGain * y;
-          loudest = std::max(loudest, std::fabs(held[i]));
-          v[i] = y;
-        }
-      });
+      V4 held[kGroups];
+      copyOut(pass.buffer, pass.at, n, held);
+      for (int g = 0; g < groups; ++g) {
+        const V4 y = held[g] - kPassGain * x[g];
+        held[g] = x[g] + kPassGain * y;
+        x[g] = y;
+      }
+      copyIn(held, n, pass.buffer, pass.at);
       pass.at = (pass.at + std::size_t(n)) % pass.buffer.size();
+      if (measure) measured(held);
     }
-    // Each line's output for the whole block.
-    alignas(16) float y[kLines][kBlock];
+    // Each line's output for the whole run.
+    V4 y[kLines][kGroups];
     for (std::size_t c = 0; c < kLines; ++c) {
       Line& line = lines_[c];
-      const float* buffer = line.buffer.data();
       if (line.depth == 0) {
-        const std::size_t whole = std::size_t(line.length);
-        stretches((line.write - whole) & line.mask, line.buffer.size(), n, [&](std::size_t at, int from, int count) {
-          std::copy_n(buffer + at, count, y[c] + from);
-        });
+        copyOut(line.buffer, (line.write - std::size_t(line.length)) & line.mask, n, y[c]);
         continue;
       }
       // A drifting length moves a small part of a frame per block: it is set
@@ -565,47 +566,56 @@ class Reverb {
       const auto whole = std::size_t(length - 0.5);
       const double part = length - double(whole);
       const auto eta = float((1 - part) / (1 + part));
+      const float* buffer = line.buffer.data();
+      float* out = reinterpret_cast<float*>(y[c]);
       float state = line.state;
       std::size_t at = (line.write - whole) & line.mask;
       float before = buffer[(at - 1) & line.mask];
       for (int i = 0; i < n; ++i) {
         const float now = buffer[at];
         state = eta * (now - state) + before;
-        y[c][i] = state;
+        out[i] = state;
         before = now;
         at = (at + 1) & line.mask;
       }
       line.state = state;
     }
-    for (std::size_t c = 0; c < kLines; ++c) {
-      const float left = lines_[c].left, right = lines_[c].right;
-      for (int i = 0; i < n; ++i) mix[2 * i] += y[c][i] * left, mix[2 * i + 1] += y[c][i] * right;
-    }
+    V4 left[kGroups] = {}, right[kGroups] = {};
     for (std::size_t c = 0; c < kLines; ++c)
-      for (int i = 0; i < n; ++i) y[c][i] *= lines_[c].loss;
+      for (int g = 0; g < groups; ++g) left[g] += y[c][g] * lines_[c].left, right[g] += y[c][g] * lines_[c].right;
+    const float* ls = reinterpret_cast<const float*>(left);
+    const float* rs = reinterpret_cast<const float*>(right);
+    for (int i = 0; i < n; ++i) mix[2 * i] += ls[i], mix[2 * i + 1] += rs[i];
+    for (std::size_t c = 0; c < kLines; ++c)
+      for (int g = 0; g < groups; ++g) y[c][g] *= lines_[c].loss;
     // Hadamard, in three rounds of sums and differences.
     for (std::size_t half = 1; half < kLines; half *= 2)
       for (std::size_t a = 0; a < kLines; a += 2 * half)
         for (std::size_t b = a; b < a + half; ++b)
-          for (int i = 0; i < n; ++i) {
-            const float p = y[b][i], q = y[b + half][i];
-            y[b][i] = p + q, y[b + half][i] = p - q;
+          for (int g = 0; g < groups; ++g) {
+            const V4 p = y[b][g], q = y[b + half][g];
+            y[b][g] = p + q, y[b + half][g] = p - q;
           }
     for (std::size_t c = 0; c < kLines; ++c) {
       Line& line = lines_[c];
-      const float feed = kFeed[c];
-      stretches(line.write, line.buffer.size(), n, [&](std::size_t at, int from, int count) {
-        float* __restrict out = line.buffer.data() + at;
-        const float* __restrict v = y[c] + from;
-        const float* __restrict in = x + from;
-        for (int i = 0; i < count; ++i) {
-          out[i] = v[i] + in[i] * feed;
-          loudest = std::max(loudest, std::fabs(out[i]));
-        }
-      });
+      for (int g = 0; g < groups; ++g) y[c][g] += x[g] * kFeed[c];
+      copyIn(y[c], n, line.buffer, line.write);
       line.write = (line.write + std::size_t(n)) & line.mask;
+      if (measure) measured(y[c]);
     }
     loudest_ = std::max(loudest_, loudest);
+  }
+
+  // `n` frames of a ring from `at` on, going round at its end, and back.
+  static void copyOut(const std::vector<float>& ring, std::size_t at, int n, V4* to) {
+    const std::size_t first = std::min(std::size_t(n), ring.size() - at);
+    std::memcpy(to, ring.data() + at, first * sizeof(float));
+    std::memcpy(reinterpret_cast<float*>(to) + first, ring.data(), (std::size_t(n) - first) * sizeof(float));
+  }
+  static void copyIn(const V4* from, int n, std::vector<float>& ring, std::size_t at) {
+    const std::size_t first = std::min(std::size_t(n), ring.size() - at);
+    std::memcpy(ring.data() + at, from, first * sizeof(float));
+    std::memcpy(ring.data(), reinterpret_cast<const float*>(from) + first, (std::size_t(n) - first) * sizeof(float));
   }
 
   void rest() {
