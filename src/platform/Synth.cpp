@@ -419,17 +419,18 @@ struct Voice {
 // Hadamard matrix, so every echo spreads over all of them and the echoes
 // thicken as they go, with no line's own series of peaks standing out. Each
 // line loses what makes its echoes die in the same time, so every band dies
-// away alike. Two of the lines drift a little in length, each at its own
+// away alike. Half the lines drift a little in length, each at its own
 // slow pace: a held note then never settles on one of the room's
 // resonances, while its level barely moves. A row of all-passes in front
 // thickens the first echoes, and a high-pass at a few hertz keeps a sample's
-// offset out. It works a block at a time: every line is longer than a block,
-// so a block's reads never wait on its writes, and each step runs over the
-// whole block at once.
+// offset out. Every line and all-pass is longer than a run of frames, so a
+// run's reads never wait on its writes and each step works on four frames
+// at once.
 class Reverb {
  public:
   void setup(int rate) {
     const double scale = double(rate) / 44100;
+    double shortest = 1e9;
     for (std::size_t i = 0; i < kLines; ++i) {
       Line& line = lines_[i];
       line.length = kLengths[i] * scale;
@@ -445,6 +446,7 @@ class Reverb {
       line.left = (kLeft[i] * kSame + kRight[i] * kCross) * kWet;
       line.right = (kRight[i] * kSame + kLeft[i] * kCross) * kWet;
       longest_ = std::max(longest_, size);
+      shortest = std::min(shortest, line.length - line.depth);
     }
     for (std::size_t i = 0; i < kPasses.size(); ++i) {
       passes_[i].buffer.assign(std::size_t(std::max(1L, std::lround(kPasses[i] * scale))), 0);
@@ -452,7 +454,7 @@ class Reverb {
     }
     // A run never reads what it writes itself: it is shorter than every
     // line and every all-pass.
-    block_ = int(std::min<double>({double(kBlock), (kLengths[0] - kDepth[0]) * scale - 2, double(passes_[0].buffer.size())}));
+    block_ = int(std::min<double>({double(kBlock), shortest - 2, double(passes_[0].buffer.size())}));
     dcPole_ = float(1 - 2 * kPi * kDcCorner / rate);
   }
 
