@@ -1,5 +1,7 @@
 // Costs of the background music: checking a tune, preparing its synthesiser
 // (time, and the heap it holds while it plays) and rendering one second of it.
+// Counts of instructions, which do not hang on what else the machine does, for
+// the whole render and the room alone: tools/sound/room_cost.py.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 

@@ -76,13 +76,13 @@ int largestStep(const std::vector<std::int16_t>& buf, int from, int to, int side
 }
 // The steepest step between frames of a sine of this peak and pitch.
 double steepestSlope(double peak, double hz) { return 2 * peak * std::sin(kPi * hz / 44100); }
-// The amplitude of one frequency in frames [from, to) of the left side.
-double amplitudeAt(const std::vector<std::int16_t>& buf, int from, int to, double hz) {
+// The amplitude of one frequency in frames [from, to) of one side.
+double amplitudeAt(const std::vector<std::int16_t>& buf, int from, int to, double hz, int side = 0) {
   double re = 0, im = 0, weight = 0;
   for (int i = from; i < to; ++i) {
     const double w = 0.5 - 0.5 * std::cos(2 * kPi * (i - from) / (to - from));  // a Hann window
-    re += w * buf[std::size_t(2 * i)] * std::cos(2 * kPi * hz * i / 44100);
-    im += w * buf[std::size_t(2 * i)] * std::sin(2 * kPi * hz * i / 44100);
+    re += w * buf[std::size_t(2 * i + side)] * std::cos(2 * kPi * hz * i / 44100);
+    im += w * buf[std::size_t(2 * i + side)] * std::sin(2 * kPi * hz * i / 44100);
     weight += w;
   }
   return 2 * std::hypot(re, im) / weight;
@@ -492,13 +492,14 @@ class TestAudio : public QObject {
   // changing in strength. A room that stands still answers a steady note
   // with a steady one, as loud as its resonance there happens to be (here the
   // strength varies by a quarter of its mean, standing still by nothing).
+  // 3 s of a note held on `program` of the test font, at full reverb send or none.
+  static std::vector<std::int16_t> heldNote(int program, bool send) {
+    return onSine(head(1) + chunk("MTrk", QByteArray::fromHex("00c0") + char(program) + QByteArray::fromHex("00b05b") +
+                                              char(send ? 127 : 0) + QByteArray::fromHex("00904560 8440804540 00ff2f00")),
+                  3 * 44100);
+  }
   void roomAnswerToAHeldNoteMoves() {
-    // 3 s of the 440 Hz sine, with and without the send.
-    auto held = [](const char* send) {
-      return onSine(head(1) + chunk("MTrk", QByteArray::fromHex(QByteArray("00b05b") + send + "00904560 8440804540 00ff2f00")),
-                    3 * 44100);
-    };
-    const std::vector<std::int16_t> wet = held("7f"), dry = held("00");
+    const std::vector<std::int16_t> wet = heldNote(0, true), dry = heldNote(0, false);
     QVERIFY(!wet.empty() && wet.size() == dry.size());
     std::vector<std::int16_t> room(wet.size());
     for (std::size_t i = 0; i < room.size(); ++i) room[i] = std::int16_t(wet[i] - dry[i]);
@@ -512,6 +513,62 @@ class TestAudio : public QObject {
     spread = std::sqrt(spread / double(level.size())) / mean;
     QVERIFY2(mean > 30, qPrintable(QString::number(mean)));
     QVERIFY2(spread > 0.1, qPrintable(QStringLiteral("the answer's strength varies by %1 of its mean").arg(spread)));
+  }
+
+  // ... yet the note itself, with the room's answer, keeps its level: on each
+  // side it varies by under 1 dB in windows of 0.1 s once the room has filled.
+  // Lines that drift far swell it by 2-4 dB about once a second.
+  void heldNoteKeepsItsLevelInTheRoom() {
+    const std::vector<std::int16_t> wet = heldNote(0, true);
+    QVERIFY(!wet.empty());
+    for (int side : {0, 1}) {
+      double low = 1e9, high = 0;
+      for (int from = 44100; from + 4410 <= 3 * 44100; from += 4410) {
+        const double level = amplitudeAt(wet, from, from + 4410, 440, side);
+        low = std::min(low, level), high = std::max(high, level);
+      }
+      QVERIFY(low > 1000);
+      const double db = 20 * std::log10(high / low);
+      QVERIFY2(db < 1, qPrintable(QStringLiteral("side %1 varies by %2 dB").arg(side).arg(db)));
+    }
+  }
+
+  // A sample that does not centre on zero (program 8 rides on a constant)
+  // leaves no constant in the room's answer: the room's part of the output
+  // averages zero on both sides once it has filled.
+  void roomAnswerHasNoOffset() {
+    const std::vector<std::int16_t> wet = heldNote(8, true), dry = heldNote(8, false);
+    QVERIFY(!wet.empty() && wet.size() == dry.size());
+    QVERIFY(peak(dry, 44100, 88200) > 3000);
+    for (int side : {0, 1}) {
+      double sum = 0;
+      for (int i = 44100; i < 3 * 44100; ++i) sum += wet[std::size_t(2 * i + side)] - dry[std::size_t(2 * i + side)];
+      const double offset = sum / (2 * 44100);
+      QVERIFY2(std::fabs(offset) < 0.5, qPrintable(QStringLiteral("side %1: %2").arg(side).arg(offset)));
+    }
+  }
+
+  // A note shorter than the room's shortest line (program 7, 21 ms, with no
+  // release of its own) after silence rings in the room at once, and its
+  // echo is over before the next note: from 2.5 s, where a second note
+  // starts, to where that note's own first echo can come back (32 ms), the
+  // output is exactly what it is without the room.
+  void shortNoteAfterSilenceRingsOnTime() {
+    auto play = [](bool send) {
+      return onSine(head(1) + chunk("MTrk", QByteArray::fromHex("00c007 00b05b") + char(send ? 127 : 0) +
+                                                QByteArray::fromHex("60904560 04804540 827c904560 04804540 00ff2f00")),
+                    3 * 44100);
+    };
+    const std::vector<std::int16_t> wet = play(true), dry = play(false);
+    QVERIFY(!wet.empty() && wet.size() == dry.size());
+    QVERIFY(peak(dry, 22050, 23100) > 3000);
+    QCOMPARE(peak(dry, 24255, 110250) + peak(dry, 24255, 110250, 1), 0);
+    // From 50 ms to half a second after the note: the room rings.
+    QVERIFY2(peak(wet, 24255, 44100) > 30, qPrintable(QString::number(peak(wet, 24255, 44100))));
+    int apart = 0;
+    for (int i = 110250; i < 110250 + 1400; ++i)
+      for (int side : {0, 1}) apart = std::max(apart, std::abs(wet[std::size_t(2 * i + side)] - dry[std::size_t(2 * i + side)]));
+    QVERIFY2(apart == 0, qPrintable(QStringLiteral("the first note's echo comes late: %1").arg(apart)));
   }
 
   // Every band of the room dies away alike, in about a second: lows and
@@ -613,6 +670,33 @@ class TestAudio : public QObject {
       QVERIFY2(jump <= slope * allowed,
                qPrintable(QStringLiteral("side %1: step %2 against a slope of %3").arg(side).arg(jump).arg(slope)));
     }
+  }
+
+  // A note whose release is as short as the format allows (program 7) still
+  // fades, not stops: what its note-off adds above 3 kHz, where a click is
+  // heard, stays far under the note, under FluidSynth's -67 dB on the same
+  // note. A note cut within a block or two reaches -65 dB.
+  void shortestReleaseDoesNotClick() {
+    // Half a second of the note, at no send: the room's answer is no click.
+    const std::vector<std::int16_t> buf = onSine(
+        head(1) + chunk("MTrk", QByteArray::fromHex("00c007 00b05b00 00904560 60804540 00ff2f00")), 33075);
+    QVERIFY(!buf.empty());
+    // Its level above 3 kHz in 4096 frames around the note-off (at 22050),
+    // against the whole of the same length of the held note.
+    auto power = [&](int from, double above) {
+      constexpr int kWindow = 4096;
+      std::vector<std::complex<double>> x(kWindow);
+      for (int i = 0; i < kWindow; ++i)
+        x[std::size_t(i)] = buf[std::size_t(2 * (from + i))] * (0.5 - 0.5 * std::cos(2 * kPi * i / kWindow));
+      fft(x);
+      double sum = 0;
+      for (int k = int(above * kWindow / 44100); k < kWindow / 2; ++k) sum += std::norm(x[std::size_t(k)]);
+      return sum;
+    };
+    const double note = power(22050 - 6000, 0);
+    QVERIFY(note > 0);
+    const double db = 10 * std::log10(power(22050 - 2048, 3000) / note);
+    QVERIFY2(db < -67, qPrintable(QStringLiteral("the note-off at %1 dB above 3 kHz").arg(db)));
   }
 
   // The reverb send (controller 91) leaves the room ringing after a note's

@@ -31,6 +31,7 @@ constexpr int kMaxZoneChecks = 4096;
 constexpr int kPolyphony = 64;
 constexpr int kMaxMods = 24;
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kShortestRelease = 0.015;  // seconds
 // Output level: the shipped tunes as loud as they always were beside the
 // sound effects, with room left before clipping.
 constexpr float kMasterGain = 1.165f;
@@ -418,134 +419,223 @@ struct Voice {
 // Hadamard matrix, so every echo spreads over all of them and the echoes
 // thicken as they go, with no line's own series of peaks standing out. Each
 // line loses what makes its echoes die in the same time, so every band dies
-// away alike. Their lengths drift slowly, each at its own pace: a held note
-// then never settles on one of the room's resonances, and how its echo adds
-// to it evens out. A row of all-passes in front thickens the first echoes.
-// Its work per frame is fixed, whatever the tune does.
+// away alike. Half the lines drift a little in length, each at its own
+// slow pace: a held note then never settles on one of the room's
+// resonances, while its level barely moves. A row of all-passes in front
+// thickens the first echoes, and a high-pass at a few hertz keeps a sample's
+// offset out. Every line and all-pass is longer than a run of frames, so a
+// run's reads never wait on its writes and each step works on four frames
+// at once.
 class Reverb {
  public:
   void setup(int rate) {
     const double scale = double(rate) / 44100;
+    double shortest = 1e9;
     for (std::size_t i = 0; i < kLines; ++i) {
       Line& line = lines_[i];
       line.length = kLengths[i] * scale;
-      line.depth = kDepth * scale;
+      line.depth = kDepth[i] * scale;
       std::size_t size = 1;
       while (double(size) < line.length + line.depth + 4) size *= 2;
       line.buffer.assign(size, 0);
       line.mask = size - 1;
-      line.loss = float(std::pow(10.0, -3.0 * line.length / (kDecay * rate)));
+      line.write = 0;
+      line.loss = float(std::pow(10.0, -3.0 * line.length / (kDecay * rate)) * kNorm);
       line.step = 2 * M_PI * kDrift[i] / rate;
       line.phase = 2 * M_PI * double(i) / kLines;
+      line.left = (kLeft[i] * kSame + kRight[i] * kCross) * kWet;
+      line.right = (kRight[i] * kSame + kLeft[i] * kCross) * kWet;
+      longest_ = std::max(longest_, size);
+      shortest = std::min(shortest, line.length - line.depth);
     }
     for (std::size_t i = 0; i < kPasses.size(); ++i) {
       passes_[i].buffer.assign(std::size_t(std::max(1L, std::lround(kPasses[i] * scale))), 0);
       passes_[i].at = 0;
     }
+    // A run never reads what it writes itself: it is shorter than every
+    // line and every all-pass.
+    block_ = int(std::min<double>({double(kBlock), shortest - 2, double(passes_[0].buffer.size())}));
+    dcPole_ = float(1 - 2 * kPi * kDcCorner / rate);
   }
-  // Adds the room's answer to `in` (the sends of every voice, `n` frames; it
-  // is used up and left silent) to the stereo mix.
+
+  // Adds the room's answer to `in` (the sends of every voice, `n` frames, at
+  // most a block; it is used up and left silent) to the stereo mix.
   void process(float* in, float* mix, int n) {
     float loudestIn = 0;
-    for (int i = 0; i < n; ++i) loudestIn = std::max(loudestIn, std::fabs(in[i]));
-    // Nothing going in and the tail died away: no work, and no values too
-    // small for the processor to handle at speed.
-    if (loudestIn == 0 && level_ < kQuiet) {
-      level_ = 0;
+    for (int i = 0; i < n; ++i) {
+      in[i] *= kInputGain;
+      loudestIn = std::max(loudestIn, std::fabs(in[i]));
+    }
+    if (resting_ && loudestIn < kQuiet) {
+      std::fill_n(in, n, 0.0f);
       return;
     }
-    for (Pass& pass : passes_) {
-      for (int i = 0; i < n; ++i) {
-        float& held = pass.buffer[pass.at];
-        const float x = in[i], y = held - kPassGain * x;
-        held = x + kPassGain * y;
-        in[i] = y;
-        if (++pass.at == pass.buffer.size()) pass.at = 0;
-      }
-    }
-    // The drifting lengths move a small part of a frame per block: they are
-    // set once a block, each read between points by an all-pass, which keeps
-    // every frequency's level.
-    std::array<std::size_t, kLines> whole;
-    std::array<float, kLines> eta;
-    for (std::size_t c = 0; c < kLines; ++c) {
-      Line& line = lines_[c];
-      line.phase = std::fmod(line.phase + line.step * n, 2 * M_PI);
-      const double length = line.length + line.depth * std::sin(line.phase);
-      whole[c] = std::size_t(length - 0.5);
-      const double part = length - double(whole[c]);
-      eta[c] = float((1 - part) / (1 + part));
-    }
-    float loudestOut = 0;
-    for (int i = 0; i < n; ++i) {
-      const float x = in[i] * kInputGain;
-      std::array<float, kLines> y;
-      for (std::size_t c = 0; c < kLines; ++c) {
-        Line& line = lines_[c];
-        const float u0 = line.buffer[(line.write - whole[c]) & line.mask];
-        const float u1 = line.buffer[(line.write - whole[c] - 1) & line.mask];
-        line.state = eta[c] * (u0 - line.state) + u1;
-        y[c] = line.state;
-      }
-      float left = 0, right = 0;
-      for (std::size_t c = 0; c < kLines; ++c) left += y[c] * kLeft[c], right += y[c] * kRight[c];
-      std::array<float, kLines> f;
-      for (std::size_t c = 0; c < kLines; ++c) f[c] = y[c] * lines_[c].loss;
-      // Hadamard, in three rounds of sums and differences.
-      for (std::size_t half = 1; half < kLines; half *= 2)
-        for (std::size_t a = 0; a < kLines; a += 2 * half)
-          for (std::size_t b = a; b < a + half; ++b) {
-            const float p = f[b], q = f[b + half];
-            f[b] = p + q, f[b + half] = p - q;
-          }
-      for (std::size_t c = 0; c < kLines; ++c) {
-        Line& line = lines_[c];
-        line.buffer[line.write] = f[c] * kNorm + x * kFeed[c];
-        line.write = (line.write + 1) & line.mask;
-      }
-      const float outL = (left * kSame + right * kCross) * kWet, outR = (right * kSame + left * kCross) * kWet;
-      mix[2 * i] += outL;
-      mix[2 * i + 1] += outR;
-      loudestOut = std::max(loudestOut, std::max(std::fabs(outL), std::fabs(outR)));
-    }
-    level_ = loudestOut;
+    resting_ = false;
+    // Only in the quiet is it worth looking for the end of the tail.
+    const bool measure = loudestIn < kQuiet;
+    for (int done = 0; done < n; done += block_) run(in + done, mix + 2 * done, std::min(block_, n - done), measure);
     std::fill_n(in, n, 0.0f);
+    // Rest once every value the lines and all-passes hold is too small to be
+    // heard: no work, and no values too small for the processor to handle at
+    // speed. What is left in them is cleared, so nothing of it sounds later.
+    quietFor_ = loudestIn < kQuiet && loudest_ < kQuiet ? quietFor_ + std::size_t(n) : 0;
+    loudest_ = 0;
+    if (quietFor_ > longest_) rest();
   }
   // Still sounding: the tune has not ended while its room rings.
-  bool sounding() const { return level_ >= kQuiet; }
+  bool sounding() const { return !resting_; }
 
  private:
   static constexpr std::size_t kLines = 8;
   // Lengths in frames at 44.1 kHz, mutually prime so their echoes do not pile
   // up (the room's tests name them too).
   static constexpr double kLengths[kLines] = {1433, 1601, 1867, 2053, 2251, 2399, 2617, 2837};
-  static constexpr double kDepth = 12;  // frames each length drifts either way
-  static constexpr double kDrift[kLines] = {0.31, 0.37, 0.43, 0.47, 0.53, 0.59, 0.61, 0.67};  // Hz
+  // Frames each length drifts either way, and how fast (Hz).
+  static constexpr double kDepth[kLines] = {0, 12, 0, 12, 0, 12, 0, 12};
+  static constexpr double kDrift[kLines] = {0, 0.37, 0, 0.47, 0, 0.59, 0, 0.67};
   static constexpr double kDecay = 0.97;  // seconds to die away by 60 dB
   static constexpr std::array<double, 4> kPasses = {131, 193, 283, 359};
   static constexpr float kPassGain = 0.5f;
   static constexpr float kInputGain = 0.015f;
+  static constexpr double kDcCorner = 8;  // Hz
   static constexpr float kNorm = 0.35355339f;  // 1 / sqrt(8): the matrix loses nothing
   static constexpr float kFeed[kLines] = {1, -1, 1, -1, 1, -1, 1, -1};
   static constexpr float kLeft[kLines] = {1, 1, -1, -1, 1, 1, -1, -1};
   static constexpr float kRight[kLines] = {1, -1, -1, 1, -1, 1, 1, -1};
   // Each side hears mostly itself and a quarter of the other.
   static constexpr float kWet = 13.0f, kSame = 0.75f, kCross = 0.25f;
-  static constexpr float kQuiet = 0.01f;  // of one step of the output
+  // Inside the room, where a step of the output is some 60 times larger.
+  static constexpr float kQuiet = 2e-4f;
   struct Line {
     std::vector<float> buffer;
     std::size_t mask = 0, write = 0;
     double length = 0, depth = 0;
     float loss = 0, state = 0;  // state: the all-pass's last output
+    float left = 0, right = 0;  // what each side hears of it
     double phase = 0, step = 0;  // the drift's, and how far it turns per frame
   };
   struct Pass {
     std::vector<float> buffer;
     std::size_t at = 0;
   };
+  using V4 = float __attribute__((vector_size(16)));
+
+  // One run of at most block_ frames: four frames at a time wherever the
+  // frames do not wait on each other.
+  void run(const float* in, float* mix, int n, bool measure) {
+    constexpr int kGroups = kBlock / 4;
+    const int groups = (n + 3) / 4;
+    V4 x[kGroups];
+    float* xs = reinterpret_cast<float*>(x);
+    for (int i = 0; i < n; ++i) {
+      const float y = in[i] - dcIn_ + dcPole_ * dcOut_;
+      dcIn_ = in[i], dcOut_ = y;
+      xs[i] = y;
+    }
+    std::fill(xs + n, xs + 4 * groups, 0.0f);
+    float loudest = 0;
+    auto measured = [&](const V4* v) {
+      const float* f = reinterpret_cast<const float*>(v);
+      for (int i = 0; i < n; ++i) loudest = std::max(loudest, std::fabs(f[i]));
+    };
+    // Every all-pass is at least a run long: what a run reads of it was
+    // written before the run.
+    for (Pass& pass : passes_) {
+      V4 held[kGroups];
+      copyOut(pass.buffer, pass.at, n, held);
+      for (int g = 0; g < groups; ++g) {
+        const V4 y = held[g] - kPassGain * x[g];
+        held[g] = x[g] + kPassGain * y;
+        x[g] = y;
+      }
+      copyIn(held, n, pass.buffer, pass.at);
+      pass.at = (pass.at + std::size_t(n)) % pass.buffer.size();
+      if (measure) measured(held);
+    }
+    // Each line's output for the whole run.
+    V4 y[kLines][kGroups];
+    for (std::size_t c = 0; c < kLines; ++c) {
+      Line& line = lines_[c];
+      if (line.depth == 0) {
+        copyOut(line.buffer, (line.write - std::size_t(line.length)) & line.mask, n, y[c]);
+        continue;
+      }
+      // A drifting length moves a small part of a frame per block: it is set
+      // once a block, read between points by an all-pass, which keeps every
+      // frequency's level.
+      line.phase = std::fmod(line.phase + line.step * n, 2 * M_PI);
+      const double length = line.length + line.depth * std::sin(line.phase);
+      const auto whole = std::size_t(length - 0.5);
+      const double part = length - double(whole);
+      const auto eta = float((1 - part) / (1 + part));
+      const float* buffer = line.buffer.data();
+      float* out = reinterpret_cast<float*>(y[c]);
+      float state = line.state;
+      std::size_t at = (line.write - whole) & line.mask;
+      float before = buffer[(at - 1) & line.mask];
+      for (int i = 0; i < n; ++i) {
+        const float now = buffer[at];
+        state = eta * (now - state) + before;
+        out[i] = state;
+        before = now;
+        at = (at + 1) & line.mask;
+      }
+      line.state = state;
+    }
+    V4 left[kGroups] = {}, right[kGroups] = {};
+    for (std::size_t c = 0; c < kLines; ++c)
+      for (int g = 0; g < groups; ++g) left[g] += y[c][g] * lines_[c].left, right[g] += y[c][g] * lines_[c].right;
+    const float* ls = reinterpret_cast<const float*>(left);
+    const float* rs = reinterpret_cast<const float*>(right);
+    for (int i = 0; i < n; ++i) mix[2 * i] += ls[i], mix[2 * i + 1] += rs[i];
+    for (std::size_t c = 0; c < kLines; ++c)
+      for (int g = 0; g < groups; ++g) y[c][g] *= lines_[c].loss;
+    // Hadamard, in three rounds of sums and differences.
+    for (std::size_t half = 1; half < kLines; half *= 2)
+      for (std::size_t a = 0; a < kLines; a += 2 * half)
+        for (std::size_t b = a; b < a + half; ++b)
+          for (int g = 0; g < groups; ++g) {
+            const V4 p = y[b][g], q = y[b + half][g];
+            y[b][g] = p + q, y[b + half][g] = p - q;
+          }
+    for (std::size_t c = 0; c < kLines; ++c) {
+      Line& line = lines_[c];
+      for (int g = 0; g < groups; ++g) y[c][g] += x[g] * kFeed[c];
+      copyIn(y[c], n, line.buffer, line.write);
+      line.write = (line.write + std::size_t(n)) & line.mask;
+      if (measure) measured(y[c]);
+    }
+    loudest_ = std::max(loudest_, loudest);
+  }
+
+  // `n` frames of a ring from `at` on, going round at its end, and back.
+  static void copyOut(const std::vector<float>& ring, std::size_t at, int n, V4* to) {
+    const std::size_t first = std::min(std::size_t(n), ring.size() - at);
+    std::memcpy(to, ring.data() + at, first * sizeof(float));
+    std::memcpy(reinterpret_cast<float*>(to) + first, ring.data(), (std::size_t(n) - first) * sizeof(float));
+  }
+  static void copyIn(const V4* from, int n, std::vector<float>& ring, std::size_t at) {
+    const std::size_t first = std::min(std::size_t(n), ring.size() - at);
+    std::memcpy(ring.data() + at, from, first * sizeof(float));
+    std::memcpy(ring.data(), reinterpret_cast<const float*>(from) + first, (std::size_t(n) - first) * sizeof(float));
+  }
+
+  void rest() {
+    for (Line& line : lines_) std::fill(line.buffer.begin(), line.buffer.end(), 0.0f), line.state = 0;
+    for (Pass& pass : passes_) std::fill(pass.buffer.begin(), pass.buffer.end(), 0.0f);
+    dcIn_ = dcOut_ = 0;
+    quietFor_ = 0;
+    resting_ = true;
+  }
+
   std::array<Line, kLines> lines_;
   std::array<Pass, kPasses.size()> passes_;
-  float level_ = 0;
+  std::size_t longest_ = 0;  // frames the largest ring holds
+  int block_ = kBlock;       // frames one run may take: less than the shortest line
+  float dcPole_ = 0, dcIn_ = 0, dcOut_ = 0;
+  float loudest_ = 0;        // written into a line or all-pass since the last check
+  std::size_t quietFor_ = 0;  // frames that wrote nothing louder than kQuiet
+  bool resting_ = true;
 };
 
 }  // namespace
@@ -608,6 +698,10 @@ Voice& freeVoice(Tune& t) {
   return *pick;
 }
 
+// No note stops quicker than this (frames to fall by 100 dB): a cut of a
+// block or two clicks.
+double shortestRelease(const Tune& t) { return t.rate * kShortestRelease; }
+
 void startVoice(Tune& t, int channel, int key, int vel, const sf::Zone& pz, const sf::Zone& iz, const sf::Sample& s) {
   Voice& v = freeVoice(t);
   v = Voice{};
@@ -647,7 +741,7 @@ void startVoice(Tune& t, int channel, int key, int vel, const sf::Zone& pz, cons
   v.vol.attack = samplesOf(v.g(sf::kVolEnvAttack), r);
   v.vol.hold = samplesOf(v.g(sf::kVolEnvHold) + v.g(sf::kKeyToVolEnvHold) * fromMiddle, r);
   v.vol.decay = samplesOf(v.g(sf::kVolEnvDecay) + v.g(sf::kKeyToVolEnvDecay) * fromMiddle, r);
-  v.vol.release = samplesOf(v.g(sf::kVolEnvRelease), r);
+  v.vol.release = std::max(samplesOf(v.g(sf::kVolEnvRelease), r), shortestRelease(t));
   v.vol.sustainCb = std::clamp(v.g(sf::kVolEnvSustain), 0.0, 1440.0);
   v.vol.start();
   v.modEnv.delay = samplesOf(v.g(sf::kModEnvDelay), r);
@@ -697,7 +791,7 @@ void noteOn(Tune& t, int ch, int key, int vel) {
     if (!nv.on || nv.order <= before || nv.exclusive == 0) continue;
     for (Voice& v : t.voices)
       if (v.on && v.order <= before && v.channel == ch && v.exclusive == nv.exclusive) {
-        v.vol.release = std::min(v.vol.release, t.rate * 0.005);
+        v.vol.release = shortestRelease(t);
         releaseVoice(v);
       }
   }

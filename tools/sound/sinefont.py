@@ -25,6 +25,10 @@ low-pass at 2093 Hz.
 
 Program 5 has a low-pass at 8372 Hz whose resonance follows controller 71 (up
 to 96 dB). Program 6 plays a quarter second of white noise, once.
+
+Program 7 is the sine with the shortest release the format allows. Program 8
+plays a sine of half the height riding on a constant (a sample that does not
+centre on zero, as some fonts' do), looped.
 """
 
 import math
@@ -37,6 +41,7 @@ OUT = ROOT / "tests" / "fixtures" / "sound" / "sinus.sf2"
 RATE = 44000
 FRAMES = 2000
 NOISE = 11000
+OFFSET = 6000  # the constant program 8's sine rides on
 LOOP_START, LOOP_END = 1025, 1925
 AMPLITUDE = 16000
 
@@ -68,9 +73,10 @@ def main():
     for _ in range(NOISE):
         seed = (seed * 1103515245 + 12345) % 2 ** 31
         noise.append((seed >> 15) % 16001 - 8000)
+    offset = [round(OFFSET + AMPLITUDE / 2 * math.sin(2 * math.pi * i / 100)) for i in range(FRAMES)]
     gap = b"\0" * 92  # 46 zero frames after each sample
     smpl = (struct.pack(f"<{FRAMES}h", *pcm) + gap + struct.pack(f"<{FRAMES}h", *looped) + gap
-            + struct.pack(f"<{NOISE}h", *noise) + gap)
+            + struct.pack(f"<{NOISE}h", *noise) + gap + struct.pack(f"<{FRAMES}h", *offset) + gap)
     info = chunk(b"ifil", struct.pack("<HH", 2, 1)) + chunk(b"isng", b"EMU8000\0") + chunk(b"INAM", b"Sinus\0")
     phdr = (name("Sinus") + struct.pack("<HHHIII", 0, 0, 0, 0, 0, 0)
             + name("Dof") + struct.pack("<HHHIII", 1, 0, 1, 0, 0, 0)
@@ -79,11 +85,13 @@ def main():
             + name("Hoog") + struct.pack("<HHHIII", 4, 0, 4, 0, 0, 0)
             + name("Klank") + struct.pack("<HHHIII", 5, 0, 5, 0, 0, 0)
             + name("Ruis") + struct.pack("<HHHIII", 6, 0, 6, 0, 0, 0)
-            + name("EOP") + struct.pack("<HHHIII", 0, 0, 7, 0, 0, 0))
-    pbag = b"".join(struct.pack("<HH", i, 0) for i in range(8))
+            + name("Kort") + struct.pack("<HHHIII", 7, 0, 7, 0, 0, 0)
+            + name("Scheef") + struct.pack("<HHHIII", 8, 0, 8, 0, 0, 0)
+            + name("EOP") + struct.pack("<HHHIII", 0, 0, 9, 0, 0, 0))
+    pbag = b"".join(struct.pack("<HH", i, 0) for i in range(10))
     pmod = b"\0" * 10
-    pgen = b"".join(struct.pack("<Hh", 41, i) for i in range(7)) + struct.pack("<Hh", 0, 0)
-    names = ["Sinus", "Dof", "Lus", "Sprong", "Hoog", "Klank", "Ruis", "EOI"]
+    pgen = b"".join(struct.pack("<Hh", 41, i) for i in range(9)) + struct.pack("<Hh", 0, 0)
+    names = ["Sinus", "Dof", "Lus", "Sprong", "Hoog", "Klank", "Ruis", "Kort", "Scheef", "EOI"]
     inst = b"".join(name(n) + struct.pack("<H", i) for i, n in enumerate(names))
     gens = [(43, 127 << 8), (34, timecents(0.01)), (38, timecents(0.1)), (54, 1), (53, 0)]
     dull = [(43, 127 << 8), (34, timecents(0.01)), (38, timecents(0.1)), (8, 7200), (54, 1), (53, 0)]
@@ -92,7 +100,9 @@ def main():
     hoog = [(43, 127 << 8), (38, timecents(0.1)), (8, 9600), (51, 12), (54, 1), (53, 0)]
     klank = [(43, 127 << 8), (34, timecents(0.01)), (38, timecents(0.1)), (8, 12000), (54, 1), (53, 0)]
     ruis = [(43, 127 << 8), (38, timecents(0.01)), (53, 2)]
-    zones = [gens, dull, lus, sprong, hoog, klank, ruis]
+    kort = [(43, 127 << 8), (34, timecents(0.01)), (38, -12000), (54, 1), (53, 0)]
+    scheef = [(43, 127 << 8), (34, timecents(0.01)), (38, timecents(0.1)), (54, 1), (53, 3)]
+    zones = [gens, dull, lus, sprong, hoog, klank, ruis, kort, scheef]
     # Zone i's generators start after those before it; zone 1 has the wheel's
     # modulator, zone 5 the resonance's.
     ibag, gen_at, mod_at = b"", 0, 0
@@ -105,9 +115,11 @@ def main():
     igen = b"".join(struct.pack("<HH" if op == 43 else "<Hh", op, amount) for zone in zones for op, amount in zone)
     igen += struct.pack("<Hh", 0, 0)
     at = FRAMES + 46
+    off = 2 * at + NOISE + 46
     shdr = (name("sinus") + struct.pack("<IIIIIBbHH", 0, FRAMES, LOOP_START, LOOP_END, RATE, 69, 0, 0, 1)
             + name("lus") + struct.pack("<IIIIIBbHH", at, at + FRAMES, at + LOOP_START, at + LOOP_END, RATE, 69, 0, 0, 1)
             + name("ruis") + struct.pack("<IIIIIBbHH", 2 * at, 2 * at + NOISE, 2 * at, 2 * at, RATE, 69, 0, 0, 1)
+            + name("scheef") + struct.pack("<IIIIIBbHH", off, off + FRAMES, off + LOOP_START, off + LOOP_END, RATE, 69, 0, 0, 1)
             + name("EOS") + struct.pack("<IIIIIBbHH", 0, 0, 0, 0, 0, 0, 0, 0, 0))
     pdta = b"".join(chunk(cid, body) for cid, body in [
         (b"phdr", phdr), (b"pbag", pbag), (b"pmod", pmod), (b"pgen", pgen), (b"inst", inst),
