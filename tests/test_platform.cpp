@@ -71,6 +71,23 @@ QByteArray tinyGif() {
       "3b");
   return out;
 }
+
+// `text` as UTF-16 or UTF-32 bytes, little or big endian, with or without a mark.
+QByteArray wide(const QString& text, int unit, bool big, bool mark) {
+  QByteArray out;
+  auto put = [&](char32_t u) {
+    for (int i = 0; i < unit; ++i) {
+      const int shift = 8 * (big ? unit - 1 - i : i);
+      out += char((u >> shift) & 0xFF);
+    }
+  };
+  if (mark) put(0xFEFF);
+  if (unit == 2)
+    for (QChar c : text) put(c.unicode());
+  else
+    for (char32_t c : text.toUcs4()) put(c);
+  return out;
+}
 }  // namespace
 
 class TestPlatform : public QObject {
@@ -229,10 +246,13 @@ class TestPlatform : public QObject {
                                       << QStringList{"fiets", "bal"};
     QTest::newRow("UTF-8 without a mark") << QByteArray("a\ncr\xC3\xA8me\n")
                                           << QStringList{"a", creme};
-    // This row guards the skip of the mark: Qt drops a leading mark itself when
-    // it decodes UTF-8, so only here would a kept mark show (as "ï»¿").
-    QTest::newRow("mark, then Windows-1252") << QByteArray("\xEF\xBB\xBF" "cr\xE8me")
-                                             << QStringList{creme};
+    // The mark says UTF-8: a byte that is no UTF-8 after it is one bad
+    // character, not a reason to read the whole file as Windows-1252.
+    QTest::newRow("mark, then a Windows-1252 letter") << QByteArray("\xEF\xBB\xBF" "cr\xE8me")
+                                                      << QStringList{QString::fromUtf8("cr\uFFFDme")};
+    QTest::newRow("mark, then a bad byte in line 1")
+        << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9|x\xFF\r\ncaf\xC3\xA9|y\r\n")
+        << QStringList{QString::fromUtf8("café|x\uFFFD"), QString::fromUtf8("café|y")};
     QTest::newRow("Windows-1252, a letter as the last byte") << QByteArray("a\r\ncaf\xE9")
                                                              << QStringList{"a", QString::fromUtf8("café")};
     QTest::newRow("UTF-8 with a bad byte after 64 KiB")
@@ -246,6 +266,28 @@ class TestPlatform : public QObject {
     }
     QTest::newRow("UTF-16 LE with a mark") << le << QStringList{creme + "|a", "b"};
     QTest::newRow("UTF-16 BE with a mark") << be << QStringList{creme + "|a", "b"};
+    // Without a mark UTF-16 shows itself by the NUL beside every Latin letter.
+    const QString list = QString::fromUtf8("kat|poes\r\n\u0133s|€ 5\r\ncrème|a\r\n");
+    const QStringList listLines{"kat|poes", QString::fromUtf8("\u0133s|€ 5"), creme + "|a"};
+    QTest::newRow("UTF-16 LE without a mark") << wide(list, 2, false, false) << listLines;
+    QTest::newRow("UTF-16 BE without a mark") << wide(list, 2, true, false) << listLines;
+    QTest::newRow("UTF-32 LE with a mark") << wide(list, 4, false, true) << listLines;
+    QTest::newRow("UTF-32 BE with a mark") << wide(list, 4, true, true) << listLines;
+    // What is no character is one replacement character, never dropped or kept.
+    QTest::newRow("UTF-16, odd length") << le + 'x' << QStringList{creme + "|a", "b", QString(QChar(0xFFFD))};
+    const QString pair = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("UTF-16, lone surrogates")
+        << wide(QString(QChar(0xD83D)) + "a|" + pair + "|" + QChar(0xDE00) + "\r\n" + QChar(0xD800), 2, false, true)
+        << QStringList{QString(QChar(0xFFFD)) + "a|" + pair + "|" + QChar(0xFFFD), QString(QChar(0xFFFD))};
+    QTest::newRow("UTF-16 BE without a mark, lone surrogate")
+        << wide("kat|poes\r\nmuis|" + QString(QChar(0xDC00)), 2, true, false)
+        << QStringList{"kat|poes", "muis|" + QString(QChar(0xFFFD))};
+    QByteArray beyond = wide("a|", 4, false, true);
+    beyond += QByteArray("\x00\x00\x11\x00" "\x00\xD8\x00\x00" "b\0\0\0" "c\0", 14);
+    QTest::newRow("UTF-32, no character and a cut end")
+        << beyond << QStringList{QString::fromUtf8("a|\uFFFD\uFFFDb\uFFFD")};
+    QTest::newRow("UTF-8, one NUL is no UTF-16") << QByteArray("k\0at|x\r\nb|c\r\n", 12)
+                                                 << QStringList{QString::fromUtf8("k\0at|x", 6), "b|c"};
     QTest::newRow("UTF-8, accent apart") << QByteArray("cre\xCC\x80me") << QStringList{creme};
     QTest::newRow("CR alone") << QByteArray("a\rb\rc\r") << QStringList{"a", "b", "c"};
     QTest::newRow("mixed ends") << QByteArray("a\r\n\rb\n\nc") << QStringList{"a", "", "b", "", "c"};
@@ -262,6 +304,23 @@ class TestPlatform : public QObject {
     while (const auto line = r.readLine()) read << *line;
     QCOMPARE(read, lines);
     QVERIFY(r.atEndOfStream());
+  }
+
+  // A file that is text in no encoding the reader knows is said to be
+  // unreadable, not split into lines of rubbish.
+  void textReaderRefusesWhatIsNoText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-32 LE without a mark") << wide("kat|poes\r\nmuis|x\r\n", 4, false, false);
+    QTest::newRow("UTF-32 BE without a mark") << wide("kat|poes\r\nmuis|x\r\n", 4, true, false);
+    QTest::newRow("nothing but NULs") << QByteArray(64, '\0');
+  }
+  void textReaderRefusesWhatIsNoText() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    TextReader r;
+    QVERIFY(!r.open(writeFile(dir, "lijst.txt", bytes)));
+    QCOMPARE(r.refusal(), datafile::Refusal::Unreadable);
+    QVERIFY(!r.readLine().has_value());
   }
 
   void randomDraws() {
