@@ -261,8 +261,10 @@ class TestEx1 : public QObject {
     writeLists();
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Oeps ! Een foutje !"));
+    // A control character is bad data of its own kind.
+    const QString waarom = b.contains('\0') ? "\" staat een onleesbaar teken." : "\" staat geen woord.";
     QVERIFY2(boxes.last().text.startsWith("In regel 2 van de woordenlijst ") &&
-                 boxes.last().text.contains(list + "\" staat geen woord."),
+                 boxes.last().text.contains(list + waarom),
              qPrintable(boxes.last().text));
     QVERIFY(!child(w.get(), "cmdStarten")->isHidden());
     QVERIFY(child(w.get(), "cmdControle")->isHidden());

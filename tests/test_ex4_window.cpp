@@ -653,8 +653,10 @@ void TestEx4Window::invisibleWordsAreBadData() {
   f.starten(5);
   QCOMPARE(f.boxes.count(), 1);
   QCOMPARE(f.boxes.last().title, QString("Oeps ! Een foutje !"));
+  // A control character is bad data of its own kind.
+  const QString waarom = woord.contains('\0') ? "\" staat een onleesbaar teken." : "\" staat geen woord.";
   QVERIFY2(f.boxes.last().text.startsWith("In regel 5 van de woordenlijst ") &&
-               f.boxes.last().text.contains("woorden41.txt\" staat geen woord."),
+               f.boxes.last().text.contains("woorden41.txt" + waarom),
            qPrintable(f.boxes.last().text));
   QVERIFY(f.shows("cmdStarten") && !f.shows("cmdControle"));
   QCOMPARE(f.text("lblMaxScore"), QString("0"));

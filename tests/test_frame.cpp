@@ -319,6 +319,13 @@ class TestFrame : public QObject {
                                            << QStringList{QString(999, QChar(0xE9)), ""} << none << QString();
     QTest::newRow("1001 characters") << "a|b\r\n" + line1000 + "b\r\n" << 2 << QStringList{} << longLine
                                      << QStringLiteral("Regel 2 van de woordenlijst ");
+    // Characters are counted, not the 16-bit halves of those beyond 16 bits.
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("1000 characters beyond 16 bits")
+        << emoji.repeated(999).toUtf8() + "|" << 1 << QStringList{emoji.repeated(999), ""} << none << QString();
+    QTest::newRow("1001 characters beyond 16 bits")
+        << emoji.repeated(1000).toUtf8() + "|" << 1 << QStringList{} << longLine
+        << QStringLiteral("Regel 1 van de woordenlijst ");
   }
   void largeLists() {
     QFETCH(QByteArray, content);
@@ -359,6 +366,8 @@ class TestFrame : public QObject {
                                 << "Regel 7 van de woordenlijst %P heeft 2 delen in plaats van 5.";
     QTest::newRow("no word") << int(F::NoWord) << QStringList{"a", "b", "c", "d", "e"}
                              << "In regel 7 van de woordenlijst %P staat geen woord.";
+    QTest::newRow("bad character") << int(F::BadCharacter) << QStringList{"a", "b", "c", "d", "e"}
+                                   << "In regel 7 van de woordenlijst %P staat een onleesbaar teken.";
   }
   void faultTexts() {
     QFETCH(int, fault);
@@ -403,6 +412,105 @@ class TestFrame : public QObject {
     QCOMPARE(line.ok(), visible);
   }
 
+  // Characters no child types are left out of a line; a control character or
+  // a byte that could not be read makes the line bad data, but only in a field
+  // the window uses (here fields 0 and 1).
+  void hiddenAndBadCharacters_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("velden");  // empty: bad data
+    const QStringList kat{"kat", "x"};
+    QTest::newRow("byte-order mark inside") << QByteArray("ka\xEF\xBB\xBFt|x") << kat;
+    QTest::newRow("zero-width joiner after") << QByteArray("kat\xE2\x80\x8D|x") << kat;
+    QTest::newRow("zero-width space, non-joiner, word joiner, soft hyphen")
+        << QByteArray("k\xE2\x80\x8B" "a\xE2\x80\x8C\xE2\x81\xA0t\xC2\xAD|\xC2\xADx") << kat;
+    QTest::newRow("Windows-1252 soft hyphen") << QByteArray("ka\xADt|x\xE9") << QStringList{"kat", "x\u00E9"};
+    QTest::newRow("NUL inside") << QByteArray("k\0at|x", 6) << QStringList{};
+    QTest::newRow("NUL in the second field") << QByteArray("kat|x\0", 6) << QStringList{};
+    QTest::newRow("tab inside") << QByteArray("ka\tt|x") << QStringList{};
+    QTest::newRow("escape inside") << QByteArray("ka\x1Bt|x") << QStringList{};
+    QTest::newRow("delete inside") << QByteArray("ka\x7Ft|x") << QStringList{};
+    QTest::newRow("a C1 control") << QByteArray("ka\xC2\x85t|x") << QStringList{};
+    QTest::newRow("NUL in a field not used") << QByteArray("kat|x|\0", 7) << QStringList{"kat", "x", QString(QChar(0))};
+    QTest::newRow("after a mark, a bad byte in a field not used")
+        << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9|x|\xFF") << QStringList{QString::fromUtf8("café"), "x", "\uFFFD"};
+    QTest::newRow("after a mark, a bad byte in a used field")
+        << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9|x\xFF|y") << QStringList{};
+    QTest::newRow("a replacement character as written") << QByteArray("ka\xEF\xBF\xBDt|x") << QStringList{};
+  }
+  void hiddenAndBadCharacters() {
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, velden);
+    writeList(QStringLiteral("teken.txt"), line + "\r\nkat|x\r\n");
+    const QString path = dir.path() + QStringLiteral("/Data/teken.txt");
+    const frame::ListLine read = frame::readListLine(path, 1, 2);
+    if (velden.isEmpty()) {
+      QCOMPARE(read.fault, frame::ListLine::Fault::BadCharacter);
+      QVERIFY(frame::faultText(path, 1, read, 2).startsWith(QStringLiteral("In regel 1 van de woordenlijst ")));
+    } else {
+      QVERIFY(read.ok());
+      QCOMPARE(read.velden, velden);
+    }
+    QVERIFY(frame::readListLine(path, 2, 2).ok());
+  }
+
+  // Lists in encodings an editor may save: read where the bytes show which,
+  // plainly unreadable where they do not.
+  void listEncodings_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("fault");
+    using F = frame::ListLine::Fault;
+    QString text;
+    for (int i = 1; i <= 20; ++i) text += QStringLiteral("w%1|juist%1\r\n").arg(i);
+    QByteArray le, be, le32("\xFF\xFE\0\0", 4), be32("\0\0\xFE\xFF", 4);
+    for (QChar c : text) {
+      const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+      le += lo, le += hi, be += hi, be += lo;
+      le32 += lo, le32 += hi, le32 += QByteArray(2, '\0');
+      be32 += QByteArray(2, '\0'), be32 += hi, be32 += lo;
+    }
+    QTest::newRow("UTF-16 LE without a mark") << le << int(F::None);
+    QTest::newRow("UTF-16 BE without a mark") << be << int(F::None);
+    QTest::newRow("UTF-32 LE with a mark") << le32 << int(F::None);
+    QTest::newRow("UTF-32 BE with a mark") << be32 << int(F::None);
+    QTest::newRow("UTF-32 LE without a mark") << le32.mid(4) << int(F::Unreadable);
+  }
+  void listEncodings() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, fault);
+    writeList(QStringLiteral("code.txt"), content);
+    const QString path = dir.path() + QStringLiteral("/Data/code.txt");
+    const frame::ListLine line = frame::readListLine(path, 10, 2);
+    QCOMPARE(int(line.fault), fault);
+    if (line.ok())
+      QCOMPARE(line.velden, QStringList({"w10", "juist10"}));
+    else
+      QVERIFY2(frame::faultText(path, 10, line, 2).contains(QStringLiteral(" kan niet gelezen worden.")),
+               qPrintable(frame::faultText(path, 10, line, 2)));
+  }
+
+  // What the child types against the list's word: the same letters however
+  // the accents are encoded, and "ĳ" as the "i" and "j" every keyboard types.
+  void sameLetters_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("ij for the ligature") << "ijs" << QString::fromUtf8("\u0133s") << true;
+    QTest::newRow("IJ for the capital ligature") << "IJsland" << QString::fromUtf8("\u0132sland") << true;
+    QTest::newRow("the ligature typed") << QString::fromUtf8("bl\u0133") << QString::fromUtf8("blij") << true;
+    QTest::newRow("Ij is no capital ligature") << "Ijsland" << QString::fromUtf8("\u0132sland") << false;
+    QTest::newRow("i alone is no ligature") << "is" << QString::fromUtf8("\u0133s") << false;
+    QTest::newRow("y is no ligature") << "ys" << QString::fromUtf8("\u0133s") << false;
+    QTest::newRow("accent apart") << QString::fromUtf8("cafe\u0301") << QString::fromUtf8("caf\u00E9") << true;
+    QTest::newRow("another letter") << "kat" << "kar" << false;
+  }
+  void sameLetters() {
+    QFETCH(QString, typed);
+    QFETCH(QString, word);
+    QFETCH(bool, same);
+    QCOMPARE(frame::sameText(typed, word), same);
+    QCOMPARE(frame::sameText(word, typed), same);
+  }
+
   // Bad data: a box naming the file, nothing counted, back to "Starten".
   void badData_data() {
     QTest::addColumn<QByteArray>("content");  // empty: no file at all
@@ -418,6 +526,8 @@ class TestFrame : public QObject {
     QTest::newRow("too long") << QByteArray("a|b\nc|d\n") + QByteArray(1001, 'e') + "|f\n" << false << 1
                               << QStringLiteral(".txt\" is te lang.");
     QTest::newRow("a pipe") << QByteArray() << false << 0 << QStringLiteral("kan niet gelezen worden");
+    QTest::newRow("a NUL in a word") << QByteArray("a|b\nc|d\nk\0at|f\n", 14) << false << 1
+                                     << QStringLiteral("woorden91A.txt\" staat een onleesbaar teken.");
   }
   void badData() {
     QFETCH(QByteArray, content);

@@ -71,6 +71,62 @@ QByteArray tinyGif() {
       "3b");
   return out;
 }
+
+// A GIF of one pixel on a canvas of `width` x `height`: a few bytes that a
+// decoder turns into the whole canvas.
+QByteArray canvasGif(int width, int height) {
+  const auto le16 = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
+  return "GIF89a" + le16(width) + le16(height) +
+         QByteArray::fromHex("800000" "ff0000" "0000ff" "2c" "00000000" "01000100" "00" "02024c0100" "3b");
+}
+
+QByteArray png(QSize size) {
+  QImage img(size, QImage::Format_Mono);
+  img.fill(1);
+  QByteArray out;
+  QBuffer b(&out);
+  b.open(QIODevice::WriteOnly);
+  img.save(&b, "PNG");
+  return out;
+}
+
+// The size a help page's picture is shown at, as its document holds it.
+QSize shownSize(QTextBrowser* browser, const QString& src) {
+  (void)browser->viewport()->grab();  // lays the page out and draws its pictures
+  const QVariant r = browser->document()->resource(QTextDocument::ImageResource, QUrl(src));
+  if (r.userType() == QMetaType::QImage) return r.value<QImage>().size();
+  if (r.userType() == QMetaType::QPixmap) return r.value<QPixmap>().size();
+  return QSize(-1, -1);
+}
+
+QTextBrowser* openHelpPage(const QTemporaryDir& dir, const QByteArray& body, QWidget* owner) {
+  QDir(dir.path()).mkpath("Data");
+  QFile f(dir.filePath("Data/KwispelBol.html"));
+  f.open(QIODevice::WriteOnly);
+  f.write("<html><body>" + body + "<p>Uitleg</p></body></html>");
+  f.close();
+  showHelp(dir.filePath("Data/KwispelBol.hlp"), owner, {});
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmHelp" && w->isVisible()) return w->findChild<QTextBrowser*>("txtHelp");
+  return nullptr;
+}
+
+// `text` as UTF-16 or UTF-32 bytes, little or big endian, with or without a mark.
+QByteArray wide(const QString& text, int unit, bool big, bool mark) {
+  QByteArray out;
+  auto put = [&](char32_t u) {
+    for (int i = 0; i < unit; ++i) {
+      const int shift = 8 * (big ? unit - 1 - i : i);
+      out += char((u >> shift) & 0xFF);
+    }
+  };
+  if (mark) put(0xFEFF);
+  if (unit == 2)
+    for (QChar c : text) put(c.unicode());
+  else
+    for (char32_t c : text.toUcs4()) put(c);
+  return out;
+}
 }  // namespace
 
 class TestPlatform : public QObject {
@@ -229,10 +285,13 @@ class TestPlatform : public QObject {
                                       << QStringList{"fiets", "bal"};
     QTest::newRow("UTF-8 without a mark") << QByteArray("a\ncr\xC3\xA8me\n")
                                           << QStringList{"a", creme};
-    // This row guards the skip of the mark: Qt drops a leading mark itself when
-    // it decodes UTF-8, so only here would a kept mark show (as "ï»¿").
-    QTest::newRow("mark, then Windows-1252") << QByteArray("\xEF\xBB\xBF" "cr\xE8me")
-                                             << QStringList{creme};
+    // The mark says UTF-8: a byte that is no UTF-8 after it is one bad
+    // character, not a reason to read the whole file as Windows-1252.
+    QTest::newRow("mark, then a Windows-1252 letter") << QByteArray("\xEF\xBB\xBF" "cr\xE8me")
+                                                      << QStringList{QString::fromUtf8("cr\uFFFDme")};
+    QTest::newRow("mark, then a bad byte in line 1")
+        << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9|x\xFF\r\ncaf\xC3\xA9|y\r\n")
+        << QStringList{QString::fromUtf8("café|x\uFFFD"), QString::fromUtf8("café|y")};
     QTest::newRow("Windows-1252, a letter as the last byte") << QByteArray("a\r\ncaf\xE9")
                                                              << QStringList{"a", QString::fromUtf8("café")};
     QTest::newRow("UTF-8 with a bad byte after 64 KiB")
@@ -246,6 +305,28 @@ class TestPlatform : public QObject {
     }
     QTest::newRow("UTF-16 LE with a mark") << le << QStringList{creme + "|a", "b"};
     QTest::newRow("UTF-16 BE with a mark") << be << QStringList{creme + "|a", "b"};
+    // Without a mark UTF-16 shows itself by the NUL beside every Latin letter.
+    const QString list = QString::fromUtf8("kat|poes\r\n\u0133s|€ 5\r\ncrème|a\r\n");
+    const QStringList listLines{"kat|poes", QString::fromUtf8("\u0133s|€ 5"), creme + "|a"};
+    QTest::newRow("UTF-16 LE without a mark") << wide(list, 2, false, false) << listLines;
+    QTest::newRow("UTF-16 BE without a mark") << wide(list, 2, true, false) << listLines;
+    QTest::newRow("UTF-32 LE with a mark") << wide(list, 4, false, true) << listLines;
+    QTest::newRow("UTF-32 BE with a mark") << wide(list, 4, true, true) << listLines;
+    // What is no character is one replacement character, never dropped or kept.
+    QTest::newRow("UTF-16, odd length") << le + 'x' << QStringList{creme + "|a", "b", QString(QChar(0xFFFD))};
+    const QString pair = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("UTF-16, lone surrogates")
+        << wide(QString(QChar(0xD83D)) + "a|" + pair + "|" + QChar(0xDE00) + "\r\n" + QChar(0xD800), 2, false, true)
+        << QStringList{QString(QChar(0xFFFD)) + "a|" + pair + "|" + QChar(0xFFFD), QString(QChar(0xFFFD))};
+    QTest::newRow("UTF-16 BE without a mark, lone surrogate")
+        << wide("kat|poes\r\nmuis|" + QString(QChar(0xDC00)), 2, true, false)
+        << QStringList{"kat|poes", "muis|" + QString(QChar(0xFFFD))};
+    QByteArray beyond = wide("a|", 4, false, true);
+    beyond += QByteArray("\x00\x00\x11\x00" "\x00\xD8\x00\x00" "b\0\0\0" "c\0", 14);
+    QTest::newRow("UTF-32, no character and a cut end")
+        << beyond << QStringList{QString::fromUtf8("a|\uFFFD\uFFFDb\uFFFD")};
+    QTest::newRow("UTF-8, one NUL is no UTF-16") << QByteArray("k\0at|x\r\nb|c\r\n", 12)
+                                                 << QStringList{QString::fromUtf8("k\0at|x", 6), "b|c"};
     QTest::newRow("UTF-8, accent apart") << QByteArray("cre\xCC\x80me") << QStringList{creme};
     QTest::newRow("CR alone") << QByteArray("a\rb\rc\r") << QStringList{"a", "b", "c"};
     QTest::newRow("mixed ends") << QByteArray("a\r\n\rb\n\nc") << QStringList{"a", "", "b", "", "c"};
@@ -262,6 +343,23 @@ class TestPlatform : public QObject {
     while (const auto line = r.readLine()) read << *line;
     QCOMPARE(read, lines);
     QVERIFY(r.atEndOfStream());
+  }
+
+  // A file that is text in no encoding the reader knows is said to be
+  // unreadable, not split into lines of rubbish.
+  void textReaderRefusesWhatIsNoText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("UTF-32 LE without a mark") << wide("kat|poes\r\nmuis|x\r\n", 4, false, false);
+    QTest::newRow("UTF-32 BE without a mark") << wide("kat|poes\r\nmuis|x\r\n", 4, true, false);
+    QTest::newRow("nothing but NULs") << QByteArray(64, '\0');
+  }
+  void textReaderRefusesWhatIsNoText() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    TextReader r;
+    QVERIFY(!r.open(writeFile(dir, "lijst.txt", bytes)));
+    QCOMPARE(r.refusal(), datafile::Refusal::Unreadable);
+    QVERIFY(!r.readLine().has_value());
   }
 
   void randomDraws() {
@@ -561,6 +659,100 @@ class TestPlatform : public QObject {
     // No help file: nothing opens, nothing is said.
     showHelp(dir.filePath("Data/Anders.hlp"), &owner, keepClear);
     QVERIFY(!helpWindow());
+  }
+
+  // The help page's pictures are decoded only up to a screen's worth of pixels
+  // each (a GIF's canvas counts, which its header declares); a larger one is
+  // left out, and so is one that is no picture at all.
+  void helpPictures_data() {
+    QTest::addColumn<QByteArray>("bytes");  // Data/plaatje
+    QTest::addColumn<QString>("src");       // as the page names the picture
+    QTest::addColumn<QSize>("shown");       // empty: left out
+    const QSize none;
+    QTest::newRow("a small GIF") << tinyGif() << QString("plaatje") << QSize(4, 3);
+    QTest::newRow("a GIF of 60000 by 60000") << canvasGif(60000, 60000) << QString("plaatje") << none;
+    QTest::newRow("a GIF of 2048 by 2048") << canvasGif(2048, 2048) << QString("plaatje") << QSize(2048, 2048);
+    QTest::newRow("a GIF of 2049 by 2048") << canvasGif(2049, 2048) << QString("plaatje") << none;
+    QTest::newRow("a PNG of 2048 by 2048") << png({2048, 2048}) << QString("plaatje") << QSize(2048, 2048);
+    QTest::newRow("a PNG of 2048 by 2049") << png({2048, 2049}) << QString("plaatje") << none;
+    QTest::newRow("no picture") << QByteArray("<html>") << QString("plaatje") << none;
+    QTest::newRow("missing") << QByteArray() << QString("anders.gif") << none;
+    QTest::newRow("by its whole path") << tinyGif() << QString("file://%1/Data/plaatje") << QSize(4, 3);
+    QTest::newRow("in the page, small") << QByteArray() << QString("data:image/gif;base64," + tinyGif().toBase64())
+                                        << QSize(4, 3);
+    QTest::newRow("in the page, 60000 by 60000")
+        << QByteArray() << QString("data:image/gif;base64," + canvasGif(60000, 60000).toBase64()) << none;
+    QTest::newRow("compiled in") << QByteArray() << QString("qrc:/help.gif") << Picture::load(":/help.gif").size();
+  }
+  void helpPictures() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, src);
+    QFETCH(QSize, shown);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Data");
+    if (!bytes.isEmpty()) writeFile(dir, "Data/plaatje", bytes);
+    src.replace("%1", dir.path());
+    QImage without;
+    if (shown.isEmpty()) {
+      QWidget owner;
+      // One clear pixel, as a picture that is there.
+      const QByteArray clear = QByteArray::fromHex(
+          "474946383961" "01000100" "800000" "000000" "ffffff" "21f904" "01000000" "00"
+          "2c" "00000000" "01000100" "00" "0202440100" "3b");
+      QTextBrowser* browser = openHelpPage(dir, "<p><img src=\"data:image/gif;base64," + clear.toBase64() + "\"></p>", &owner);
+      QVERIFY(browser);
+      without = browser->viewport()->grab().toImage();
+    }
+    QWidget owner;
+    QTextBrowser* browser = openHelpPage(dir, "<p><img src=\"" + src.toUtf8() + "\"></p>", &owner);
+    QVERIFY(browser);
+    QVERIFY(browser->toPlainText().contains("Uitleg"));
+    const QSize size = shownSize(browser, src);
+    if (shown.isEmpty()) {
+      QVERIFY2(size.width() <= 1 && size.height() <= 1, qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
+      // Left out: the page shows as with a clear pixel (no broken-picture sign).
+      QCOMPARE(browser->viewport()->grab().toImage(), without);
+    } else {
+      QCOMPARE(size, shown);
+    }
+  }
+
+  // A linked page is read as the first, and its pictures are found beside it.
+  void helpLinkedPageFindsItsOwnPictures() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Data/meer");
+    writeFile(dir, "Data/plaatje", canvasGif(8, 8));
+    writeFile(dir, "Data/meer/plaatje", tinyGif());
+    writeFile(dir, "Data/meer/tweede.html", "<html><body><p><img src=\"plaatje\"></p><p>Tweede</p></body></html>");
+    QWidget owner;
+    QTextBrowser* browser = openHelpPage(dir, "<p><img src=\"plaatje\"><a href=\"meer/tweede.html\">meer</a></p>", &owner);
+    QVERIFY(browser);
+    QCOMPARE(shownSize(browser, "plaatje"), QSize(8, 8));
+    browser->setSource(QUrl("meer/tweede.html"));  // as a click on the link does
+    QVERIFY(browser->toPlainText().contains("Tweede"));
+    QCOMPARE(shownSize(browser, "plaatje"), QSize(4, 3));
+  }
+
+  // A page of many large pictures stops decoding them where four have filled
+  // what a page may hold.
+  void helpPageHoldsFourLargePictures() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Data");
+    QByteArray body;
+    for (int i = 1; i <= 6; ++i) {
+      writeFile(dir, QString("Data/p%1.gif").arg(i), canvasGif(2048, 2048));
+      body += QString("<img src=\"p%1.gif\">").arg(i).toUtf8();
+    }
+    QWidget owner;
+    QTextBrowser* browser = openHelpPage(dir, "<p>" + body + "</p>", &owner);
+    QVERIFY(browser);
+    int large = 0;
+    for (int i = 1; i <= 6; ++i) {
+      const QSize s = shownSize(browser, QString("p%1.gif").arg(i));
+      if (s == QSize(2048, 2048)) ++large;
+      else QVERIFY(s.width() <= 1 && s.height() <= 1);
+    }
+    QCOMPARE(large, 4);
   }
 
   // The band beside, below or above the kept controls that holds most of the window.

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -379,7 +380,9 @@ void TestShellMedia::noPlainFileReadsAsMissing_data() {
       {"list", "Data/woorden11A.txt"},    {"picture", "Beeld/man1.gif"},
       {"animated picture", "Beeld2/biljet.gif"}, {"sound effect", "Geluid/klik.wav"},
       {"spoken word", "Geluid/fiets.mp3"}, {"tune", "Geluid/pipeswed.mid"},
-      {"help", "Data/KwispelBol.html"},   {"sound font", "TimGM6mb.sf2"}};
+      {"help", "Data/KwispelBol.html"},   {"help picture", "Data/plaatje.gif"},
+      {"help style sheet", "Data/stijl.css"}, {"help linked page", "Data/tweede.html"},
+      {"sound font", "TimGM6mb.sf2"}};
   for (const auto& [soort, naam] : soorten) {
     QTest::addRow("%s, a pipe", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << true;
     QTest::addRow("%s, a device", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << false;
@@ -427,6 +430,24 @@ void TestShellMedia::noPlainFileReadsAsMissing() {
     QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
     QCoreApplication::processEvents();
     QCOMPARE(speler->playState(), MediaPlayer::kStopped);
+  } else if (soort.startsWith(QLatin1String("help "))) {
+    // The page opens without what it names.
+    schrijf(map.filePath(QStringLiteral("Data/KwispelBol.html")),
+            "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"stijl.css\"></head>"
+            "<body><p><img src=\"plaatje.gif\"></p><h1>Uitleg</h1><a href=\"tweede.html\">meer</a></body></html>");
+    platform::showHelp(map.filePath(QStringLiteral("Data/KwispelBol.hlp")));
+    QWidget* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("frmHelp") && w->isVisible()) help = w;
+    QVERIFY2(help, "no help window");
+    const auto sluiten = qScopeGuard([help] { help->close(); });
+    auto* browser = help->findChild<QTextBrowser*>(QStringLiteral("txtHelp"));
+    (void)browser->viewport()->grab();  // lays out and draws the picture
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Uitleg")));
+    const QVariant beeld = browser->document()->resource(QTextDocument::ImageResource, QUrl("plaatje.gif"));
+    QVERIFY(!beeld.canConvert<QImage>() || qvariant_cast<QImage>(beeld).width() <= 1);
+    browser->setSource(QUrl(QStringLiteral("tweede.html")));  // as a click on the link does
+    QVERIFY(!browser->toPlainText().contains(QStringLiteral("Uitleg")));
   } else if (soort == QLatin1String("help")) {
     platform::showHelp(map.filePath(QStringLiteral("Data/KwispelBol.hlp")));
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -1,5 +1,7 @@
 #include "frame/WordList.h"
 
+#include <algorithm>
+
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -16,6 +18,24 @@ QString listPath(const ListNaming& naming, int niveau) {
 }
 
 int nextLine(int lijn, int lines) { return lijn + 1 > lines ? 1 : lijn + 1; }
+
+namespace {
+// Format characters that show nothing inside a word and that no child types.
+bool isHidden(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x200B && u <= 0x200D) || u == 0x2060 || u == 0xFEFF || u == 0x00AD;
+}
+
+// A control character (NUL, tab, escape and the like) or what the reader put
+// in place of a byte it could not read.
+bool isBad(QChar c) { return c.category() == QChar::Other_Control || c.unicode() == 0xFFFD; }
+
+qsizetype characters(const QString& text) {
+  qsizetype n = 0;
+  for (QChar c : text) n += !c.isLowSurrogate();
+  return n;
+}
+}  // namespace
 
 ListLine readListLine(const QString& path, int lijn, int minFields) {
   ListLine out;
@@ -35,22 +55,28 @@ ListLine readListLine(const QString& path, int lijn, int minFields) {
       return out;
     }
   }
-  const std::optional<QString> line = reader.readLine();
+  std::optional<QString> line = reader.readLine();
   reader.close();
   if (!line) {
     out.fault = ListLine::Fault::TooShort;
     return out;
   }
+  line->removeIf(isHidden);
   if (line->isEmpty()) {
     out.fault = ListLine::Fault::Empty;
     return out;
   }
-  if (line->size() > kMaxLineChars) {
+  if (characters(*line) > kMaxLineChars) {
     out.fault = ListLine::Fault::TooLong;
     return out;
   }
   out.velden = line->split(QLatin1Char('|'));
-  if (out.velden.size() < minFields) out.fault = ListLine::Fault::TooFewFields;
+  if (out.velden.size() < minFields) {
+    out.fault = ListLine::Fault::TooFewFields;
+    return out;
+  }
+  for (int i = 0; i < minFields; ++i)
+    if (std::any_of(out.velden[i].cbegin(), out.velden[i].cend(), isBad)) out.fault = ListLine::Fault::BadCharacter;
   return out;
 }
 
@@ -82,9 +108,15 @@ void checkWords(ListLine& line, const std::vector<int>& wordFields) {
   if (!hasVisibleCharacter(word)) line.fault = ListLine::Fault::NoWord;
 }
 
-bool sameText(const QString& a, const QString& b) {
-  return a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+namespace {
+QString asTyped(const QString& text) {
+  return text.normalized(QString::NormalizationForm_C)
+      .replace(QChar(0x0133), QLatin1String("ij"))
+      .replace(QChar(0x0132), QLatin1String("IJ"));
 }
+}  // namespace
+
+bool sameText(const QString& a, const QString& b) { return asTyped(a) == asTyped(b); }
 
 QString faultText(const QString& path, int lijn, const ListLine& line, int minFields) {
   // Each text is built in one step: a path may itself hold "%1".
@@ -117,6 +149,9 @@ QString faultText(const QString& path, int lijn, const ListLine& line, int minFi
     case ListLine::Fault::NoWord:
       return QStringLiteral("In regel ") + regel + QStringLiteral(" van de woordenlijst ") + file +
              QStringLiteral(" staat geen woord.") + verder;
+    case ListLine::Fault::BadCharacter:
+      return QStringLiteral("In regel ") + regel + QStringLiteral(" van de woordenlijst ") + file +
+             QStringLiteral(" staat een onleesbaar teken.") + verder;
     case ListLine::Fault::None:
       break;
   }

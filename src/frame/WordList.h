@@ -23,19 +23,25 @@ QString listPath(const ListNaming& naming, int niveau);
 // The line after `lijn` in a run of `lines` lines: lines+1 wraps to 1.
 int nextLine(int lijn, int lines);
 
-// One line of a list, split on every "|"; fields are kept exactly as written.
+// One line of a list, split on every "|"; fields are kept as written, without
+// the invisible characters no child types (zero-width space, joiners, word
+// joiner, byte-order mark, soft hyphen).
 struct ListLine {
-  enum class Fault { None, Missing, Unreadable, TooShort, Empty, TooFewFields, TooLarge, TooLong, NoWord };
+  enum class Fault {
+    None, Missing, Unreadable, TooShort, Empty, TooFewFields, TooLarge, TooLong, NoWord, BadCharacter
+  };
   Fault fault = Fault::None;
   QStringList velden;
   bool ok() const { return fault == Fault::None; }
 };
 
-// Longer than any control can show: such a line is no question.
+// Longer than any control can show: such a line is no question. Counted in
+// characters, not in 16-bit units.
 constexpr qsizetype kMaxLineChars = 1000;
 
 // Reads line `lijn` (1-based) of the list at `path`; a line needs `minFields`
-// fields (an empty line is a fault of its own).
+// fields (an empty line is a fault of its own), and none of those may hold a
+// control character or a character the reader could not read (U+FFFD).
 ListLine readListLine(const QString& path, int lijn, int minFields);
 
 // True when `text` holds something to see: a letter, digit, punctuation mark
@@ -47,7 +53,7 @@ bool hasVisibleCharacter(const QString& text);
 void checkWords(ListLine& line, const std::vector<int>& wordFields);
 
 // Typed text and a list's word compared as the same letters, however the
-// accents are encoded.
+// accents are encoded; the ligature "ĳ" ("Ĳ") is the "ij" ("IJ") a keyboard types.
 bool sameText(const QString& a, const QString& b);
 
 // The Dutch text that tells the child (and the parent) what is wrong.

@@ -1,7 +1,9 @@
 #include "platform/Help.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <optional>
 
 #include "platform/DataFile.h"
 #include "platform/Paths.h"
@@ -25,21 +28,81 @@ std::function<void(const QString&)>& handler() {
   return h;
 }
 
-// Reads its page and the page's local files as every data file is read, so a
-// pipe or a device in their place shows nothing instead of hanging.
+// A picture of the help needs no more pixels than a screen, and a page no more
+// than a few such pictures: what a file declares beyond that is never decoded.
+constexpr qint64 kMaxHelpPixels = 2048 * 2048;
+constexpr qint64 kMaxPagePixels = 4 * kMaxHelpPixels;
+
+// The bytes a page names: a file or a compiled-in resource read as every data
+// file is, or the payload of a data: URL. Nothing for anything else.
+std::optional<QByteArray> helpBytes(const QUrl& url) {
+  if (url.isLocalFile()) return datafile::read(url.toLocalFile(), datafile::kMaxHelp);
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String("qrc")) return datafile::read(QLatin1Char(':') + url.path(), datafile::kMaxHelp);
+  if (scheme != QLatin1String("data")) return std::nullopt;
+  const QByteArray spec = url.toEncoded(QUrl::RemoveScheme);
+  const qsizetype comma = spec.indexOf(',');
+  if (comma < 0) return std::nullopt;
+  const QByteArray payload = QByteArray::fromPercentEncoding(spec.mid(comma + 1));
+  return spec.left(comma).endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
+}
+
+// The size a picture will be decoded at. A GIF is decoded onto its whole
+// canvas, which its header declares apart from the frames.
+QSize declaredSize(QImageReader& reader, const QByteArray& bytes) {
+  QSize size = reader.size();
+  if (bytes.startsWith("GIF") && bytes.size() >= 10) {
+    const auto le16 = [&](int at) { return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8; };
+    size = size.expandedTo(QSize(le16(6), le16(8)));
+  }
+  return size;
+}
+
+// Reads its page and everything the page loads (pictures, style sheets, linked
+// pages) as every data file is read, so a pipe or a device in their place, or a
+// picture of absurd size, is left out instead of hanging or filling memory.
 class HelpBrowser : public QTextBrowser {
  public:
   using QTextBrowser::QTextBrowser;
   QVariant loadResource(int type, const QUrl& name) override {
-    if (name == pageUrl) return page;
-    if (name.isLocalFile()) {
-      const auto bytes = datafile::read(name.toLocalFile(), datafile::kMaxHelp);
-      return bytes ? QVariant(*bytes) : QVariant();
-    }
-    return QTextBrowser::loadResource(type, name);
+    const QUrl url = name.isRelative() ? base().resolved(name) : name;
+    if (type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource) pixels = 0;
+    if (url == pageUrl) return page;
+    const std::optional<QByteArray> bytes = helpBytes(url);
+    // Never a null answer: the document would then open the file itself, and
+    // the text layout would for a null picture too.
+    if (type == QTextDocument::ImageResource) return picture(bytes ? *bytes : QByteArray());
+    if (type == QTextDocument::StyleSheetResource) return bytes ? QString::fromUtf8(*bytes) : QStringLiteral("");
+    return bytes ? *bytes : QByteArray("");
   }
   QUrl pageUrl;
   QByteArray page;  // the help file as read when it was asked for
+
+ private:
+  QUrl base() const {
+    const QUrl current = source();
+    return current.isEmpty() ? pageUrl : current;
+  }
+  // The picture, or one clear pixel in its place.
+  QImage picture(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = declaredSize(reader, bytes);
+    const qint64 count = qint64(size.width()) * size.height();
+    if (size.isValid() && count <= kMaxHelpPixels && pixels + count <= kMaxPagePixels) {
+      QImage image = reader.read();
+      if (!image.isNull()) {
+        pixels += count;
+        return image;
+      }
+    }
+    QImage none(1, 1, QImage::Format_ARGB32_Premultiplied);
+    none.fill(Qt::transparent);
+    return none;
+  }
+  qint64 pixels = 0;  // decoded for the page shown
 };
 
 class HelpWindow : public QWidget {

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 #include "platform/Paths.h"
 
@@ -11,6 +12,52 @@ constexpr char16_t kHigh[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+// UTF-16 or UTF-32 units of `unit` bytes as text. A unit that is no character
+// (a lone surrogate, a value beyond Unicode) and a cut unit at the end each
+// become one replacement character.
+QString decodeWide(QByteArrayView bytes, int unit, bool bigEndian) {
+  const auto at = [&](qsizetype i) {
+    char32_t u = 0;
+    for (int k = 0; k < unit; ++k) u |= char32_t(uchar(bytes[i + k])) << 8 * (bigEndian ? unit - 1 - k : k);
+    return u;
+  };
+  const qsizetype whole = bytes.size() - bytes.size() % unit;
+  QString out;
+  out.reserve(whole / unit + 1);
+  for (qsizetype i = 0; i < whole; i += unit) {
+    char32_t c = at(i);
+    if (unit == 2 && QChar::isHighSurrogate(c) && i + 2 < whole && QChar::isLowSurrogate(at(i + 2))) {
+      out.append(QChar(char16_t(c))).append(QChar(char16_t(at(i + 2))));
+      i += 2;
+      continue;
+    }
+    if (QChar::isSurrogate(c) || c > 0x10FFFF) c = kReplacement;
+    if (QChar::requiresSurrogates(c))
+      out.append(QChar(QChar::highSurrogate(c))).append(QChar(QChar::lowSurrogate(c)));
+    else
+      out.append(QChar(char16_t(c)));
+  }
+  if (whole != bytes.size()) out.append(QChar(kReplacement));
+  return out;
+}
+
+// Without a mark UTF-16 shows itself by its NULs: the upper byte of every Latin
+// letter, digit, "|" and line break is 0, and always on the same side. True
+// for big endian, false for little endian, nothing for no UTF-16.
+std::optional<bool> utf16Order(QByteArrayView bytes) {
+  qsizetype even = 0, odd = 0;
+  for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+    even += bytes[i] == 0;
+    odd += bytes[i + 1] == 0;
+  }
+  const qsizetype units = bytes.size() / 2;
+  if (odd > 0 && odd * 2 >= units && even * 8 <= odd) return false;
+  if (even > 0 && even * 2 >= units && odd * 8 <= even) return true;
+  return std::nullopt;
+}
 
 bool isUtf8(QByteArrayView bytes) {
   // Stateless: a sequence left unfinished at the end is an error too.
@@ -51,13 +98,16 @@ QByteArray encodeCp1252(const QString& text) {
   return out;
 }
 
-QString decodeList(QByteArrayView bytes) {
-  if (bytes.startsWith("\xFF\xFE"))
-    return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2));
-  if (bytes.startsWith("\xFE\xFF"))
-    return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
-  // The mark must go before deciding: after it, the rest may still be Windows-1252.
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
+std::optional<QString> decodeList(QByteArrayView bytes) {
+  if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4))) return decodeWide(bytes.sliced(4), 4, false);
+  if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))) return decodeWide(bytes.sliced(4), 4, true);
+  if (bytes.startsWith("\xFF\xFE")) return decodeWide(bytes.sliced(2), 2, false);
+  if (bytes.startsWith("\xFE\xFF")) return decodeWide(bytes.sliced(2), 2, true);
+  // The mark says UTF-8: a bad byte after it is one bad character.
+  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.sliced(3));
+  if (const std::optional<bool> bigEndian = utf16Order(bytes)) return decodeWide(bytes, 2, *bigEndian);
+  // Text of one byte a character has no such share of NULs (UTF-32 without its mark).
+  if (!bytes.isEmpty() && std::count(bytes.begin(), bytes.end(), '\0') * 4 >= bytes.size()) return std::nullopt;
   if (isUtf8(bytes)) return QString::fromUtf8(bytes);
   return decodeCp1252(bytes.toByteArray());
 }
@@ -69,7 +119,12 @@ bool TextReader::open(const QString& path) {
   close();
   const std::optional<QByteArray> bytes = datafile::read(paths::fromData(path), kMaxBytes, &refusal_);
   if (!bytes) return false;
-  text_ = decodeList(*bytes).normalized(QString::NormalizationForm_C);
+  const std::optional<QString> text = decodeList(*bytes);
+  if (!text) {
+    refusal_ = datafile::Refusal::Unreadable;
+    return false;
+  }
+  text_ = text->normalized(QString::NormalizationForm_C);
   open_ = true;
   return true;
 }

@@ -1,11 +1,15 @@
 #pragma once
 // Reading a word list as the lists are written: single-byte Windows-1252 text,
-// UTF-8 as an editor may save it (with or without a byte-order mark), or UTF-16
-// with its mark. The encoding is decided from the whole file: only a file that
-// is UTF-8 from its first byte to its last reads as UTF-8. Text is brought to
+// UTF-8 as an editor may save it (with or without a byte-order mark), UTF-16
+// (with its mark, or without where its NULs show it) or UTF-32 with its mark.
+// Without a mark the encoding is decided from the whole file: only a file that
+// is UTF-8 from its first byte to its last reads as UTF-8. Where the encoding
+// is known, what is no character in it (a bad byte after the UTF-8 mark, a lone
+// surrogate, a cut last unit) becomes U+FFFD, never dropped. Text is brought to
 // one Unicode form (NFC), so "e" + accent and "é" are the same word. A line
-// ends at CR, LF or CR LF. A missing file, one that is no plain file or one
-// larger than kMaxBytes is not opened, and the reason is kept.
+// ends at CR, LF or CR LF. A missing file, one that is no plain file, one
+// larger than kMaxBytes or one that is text in none of these is not opened,
+// and the reason is kept.
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -46,7 +50,7 @@ class TextReader {
   datafile::Refusal refusal_ = datafile::Refusal::None;
 };
 
-// The text of a list file's bytes (see above).
-QString decodeList(QByteArrayView bytes);
+// The text of a list file's bytes (see above); nothing when they are no text.
+std::optional<QString> decodeList(QByteArrayView bytes);
 
 }  // namespace platform
