@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
@@ -428,6 +429,12 @@ void TestShell::hiddenMenuGivesItsWindowBack() {
   QWidget* oefening = QApplication::activeWindow();
   QTRY_VERIFY(menu->isHidden());
   QTRY_VERIFY(!menu->windowHandle());
+  // Nothing may change between the paint and the grabs below: the balloon's
+  // blink and the text cursor's stand still.
+  timer(menu, "tmrInfo")->setEnabled(false);
+  const int knipperen = QGuiApplication::styleHints()->cursorFlashTime();
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
+  const auto terug = qScopeGuard([knipperen] { QGuiApplication::styleHints()->setCursorFlashTime(knipperen); });
   prog.p.toonVenster(QStringLiteral("frmMenu"));
   QVERIFY(QTest::qWaitForWindowExposed(menu));
   QCoreApplication::processEvents();
