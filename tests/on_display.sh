@@ -2,7 +2,9 @@
 # Runs a test program on a real window system, with a server of its own so that
 # runs side by side do not meet: `xcb` under Xvfb (no window manager, as in a
 # kiosk), `wayland` under a headless weston. A server that does not start fails
-# the run; the server stops when the program ends.
+# the run; the server stops when the program ends. Xvfb takes a free display
+# number from KB_DISPLAYS (first-last, 100-199 when unset), above those a
+# desktop or another program on the machine may be about to take.
 #   tests/on_display.sh xcb|wayland program [arguments...]
 set -euo pipefail
 kind=$1
@@ -36,17 +38,31 @@ waitFor() {
 case $kind in
   xcb)
     command -v Xvfb > /dev/null || fail "Xvfb is missing (package xvfb)"
-    # Xvfb picks a free display itself and writes its number once it listens.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$scratch/display" > "$scratch/log" 2>&1 &
-    server=$!
-    waitFor -s "$scratch/display" || fail "Xvfb did not start"
+    range=${KB_DISPLAYS:-100-199}
+    [[ $range =~ ^([0-9]+)-([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -le "${BASH_REMATCH[2]}" ] ||
+      fail "KB_DISPLAYS='$range' is not a range of display numbers such as 100-199"
+    # Numbers in a random order, so that runs side by side seldom try the same
+    # one; one taken between the look and the start (Xvfb then stops at once:
+    # it holds the lock itself) sends us on to the next. Xvfb writes the number
+    # once it listens.
+    for n in $(seq "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" | shuf); do
+      [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+      Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$scratch/display" > "$scratch/log" 2>&1 &
+      server=$!
+      waitFor -s "$scratch/display" && break
+      kill -0 "$server" 2> /dev/null && fail "Xvfb did not start on :$n"
+      wait "$server" 2> /dev/null || true
+      server=
+    done
+    [ -n "$server" ] || fail "Xvfb did not start on a free display of $range"
     export DISPLAY=":$(head -1 "$scratch/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch/run
     unset WAYLAND_DISPLAY
     ;;
   wayland)
     command -v weston > /dev/null || fail "weston is missing (package weston)"
     export XDG_RUNTIME_DIR=$scratch/run
-    weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --idle-time=0 \
+    # No weston.ini of the user's: one could start Xwayland or a shell of its own.
+    weston --no-config --backend=headless-backend.so --use-pixman --width=1024 --height=768 --idle-time=0 \
       --socket=wayland-kb > "$scratch/log" 2>&1 &
     server=$!
     waitFor -S "$XDG_RUNTIME_DIR/wayland-kb" || fail "weston did not start"

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QtEndian>
@@ -14,6 +15,7 @@
 #include <numeric>
 
 #include "platform/Audio.h"
+#include "platform/DataFile.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Midi.h"
 #include "platform/Sound.h"
@@ -849,6 +851,39 @@ class TestAudio : public QObject {
     std::vector<std::int16_t> buf(2048 * 2);
     for (int i = 0; t && i < 40; ++i) synth::render(t, buf.data(), 2048, 2);
     synth::destroy(t);
+  }
+
+  // A font larger than any can be is refused before it is read (the reader
+  // would take only the few parts it needs, so nothing else stops it). The
+  // same font at the limit, with the same hole in its samples, loads.
+  void soundfontPastItsLimitIsRefused_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("at the limit") << platform::datafile::kMaxSoundFont << true;
+    QTest::newRow("past the limit") << platform::datafile::kMaxSoundFont + 2 << false;
+  }
+  void soundfontPastItsLimitIsRefused() {
+    QFETCH(qint64, size);
+    QFETCH(bool, loads);
+    const QByteArray good = readAll(fixture("sound/sinus.sf2"));
+    // The sample chunk ends its list, just before the preset list: it grows
+    // by a hole (a sparse file: no disk is written), and its lists with it.
+    const qsizetype smpl = good.indexOf("smpl"), sdta = good.indexOf("sdta") - 8;
+    const qsizetype pdta = good.indexOf("pdta") - 8;
+    QVERIFY(smpl > sdta && sdta > 0 && pdta == smpl + 8 + qFromLittleEndian<quint32>(good.constData() + smpl + 4));
+    const qint64 hole = size - good.size();
+    QByteArray head = good.left(pdta);
+    for (qsizetype at : {qsizetype(4), sdta + 4, smpl + 4})
+      qToLittleEndian<quint32>(qFromLittleEndian<quint32>(head.constData() + at) + quint32(hole), head.data() + at);
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("groot.sf2")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(head), head.size());
+    QVERIFY(f.seek(pdta + hole));
+    QCOMPARE(f.write(good.mid(pdta)), good.size() - pdta);
+    f.close();
+    QCOMPARE(f.size(), size);
+    QCOMPARE(bool(soundfont::load(f.fileName(), {{{0, 0}, 69}})), loads);
   }
 
   void wavWithinFile() {

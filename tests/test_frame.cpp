@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "Fakes.h"
+#include "HangGuard.h"
 #include "Widgets.h"
 #include "frame/ExerciseWindow.h"
 #include "frame/WordList.h"
@@ -549,12 +550,15 @@ class TestFrame : public QObject {
     FakeMessageBoxes boxes;
     FakeRandom random({0.0});  // start line 2
     std::unique_ptr<ProbeWindow> w(open(shell));
+    // A reader that waits for the pipe's writer is let go, and the row fails.
+    tst::HangGuard bewaker(QStringList{lijst});
     QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
     for (int q = 0; q < questionsOk; ++q) {
       QVERIFY(boxes.shown.empty());
       answer(w.get(), true);
       next(w.get());
     }
+    QVERIFY2(!bewaker.done(), "reading the list waited");
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Oeps ! Een foutje !"));
     QVERIFY2(boxes.last().text.contains(QStringLiteral("woorden91A.txt")), qPrintable(boxes.last().text));

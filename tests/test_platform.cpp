@@ -25,6 +25,7 @@
 #include <sys/stat.h>
 
 #include "Fakes.h"
+#include "platform/Audio.h"
 #include "platform/Help.h"
 #include "platform/ImageBox.h"
 #include "platform/MediaPlayer.h"
@@ -489,12 +490,19 @@ class TestPlatform : public QObject {
     QCOMPARE(QColor(box->grab().toImage().pixel(5, 5)), QColor(Qt::red));
   }
 
+  // Nothing is played, so nothing is waited for: the empty buffer does not
+  // even open the device, the damaged one does not decode. The clock only
+  // catches a hang.
   void soundWithBadBuffersReturnsAtOnce() {
+    const QByteArray junk("RIFF\x10\x00\x00\x00WAVEjunk", 16);
+    audio::close();
     QElapsedTimer t;
     t.start();
     sndPlaySound(QByteArray());
-    sndPlaySound(QByteArray("RIFF\x10\x00\x00\x00WAVEjunk", 16));
-    QVERIFY(t.elapsed() < 1000);
+    QVERIFY(!audio::isOpen());
+    sndPlaySound(junk);
+    QVERIFY(t.elapsed() < 60000);
+    if (audio::ensureOpen()) QVERIFY(!audio::loadChunk(junk));
     QCOMPARE(wavDurationMs(QByteArray("not a wav")), 0);
   }
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,22 @@ VbTimer* timer(QWidget* venster, const char* naam) {
 void klik(QWidget* w) {
   QVERIFY(w);
   QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// The largest difference of one colour of one pixel between two pictures of
+// the same size (-1 when the sizes differ).
+int grootsteVerschil(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+  int grootste = 0;
+  for (int r = 0; r < x.height(); ++r) {
+    const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(r));
+    const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(r));
+    for (int k = 0; k < x.width(); ++k)
+      grootste = std::max({grootste, std::abs(qRed(p[k]) - qRed(q[k])), std::abs(qGreen(p[k]) - qGreen(q[k])),
+                           std::abs(qBlue(p[k]) - qBlue(q[k]))});
+  }
+  return grootste;
 }
 
 // A program folder without pictures or sounds: every picture stays empty.
@@ -412,13 +429,24 @@ void TestShell::hiddenMenuGivesItsWindowBack() {
   QWidget* oefening = QApplication::activeWindow();
   QTRY_VERIFY(menu->isHidden());
   QTRY_VERIFY(!menu->windowHandle());
+  // Nothing may change between the paint and the grabs below: the balloon's
+  // blink and the text cursor's stand still.
+  timer(menu, "tmrInfo")->setEnabled(false);
+  const int knipperen = QGuiApplication::styleHints()->cursorFlashTime();
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
+  const auto terug = qScopeGuard([knipperen] { QGuiApplication::styleHints()->setCursorFlashTime(knipperen); });
   prog.p.toonVenster(QStringLiteral("frmMenu"));
   QVERIFY(QTest::qWaitForWindowExposed(menu));
   QCoreApplication::processEvents();
   QCOMPARE(kind<QLineEdit>(menu, "txtNaam")->text(), QStringLiteral("Lotte"));
+  // What is on the screen is the window drawn afresh, name and all. The edges
+  // of letters may come out a few of 255 apart from one paint to the next (a
+  // window's first paint, or paints before and after the fonts are given
+  // back); an unpainted, stale or half-drawn window differs by far more.
   const QImage opScherm = menu->screen()->grabWindow(menu->winId()).toImage();
   const QImage getekend = menu->grab().toImage();
-  QCOMPARE(opScherm.convertToFormat(QImage::Format_RGB32), getekend.convertToFormat(QImage::Format_RGB32));
+  const int verschil = grootsteVerschil(opScherm, getekend);
+  QVERIFY2(verschil >= 0 && verschil <= 32, qPrintable(QString::number(verschil)));
   if (oefening != menu) delete oefening;
 }
 

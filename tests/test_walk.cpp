@@ -132,7 +132,10 @@ void TestWalk::helpWindowTakesAndGivesBackTheKeyboard() {
   if (onWayland()) {
     QTest::keyClick(help->findChild<QWidget*>("txtHelp"), Qt::Key_Escape);
   } else {
-    QVERIFY(QTest::qWaitForWindowActive(help) && help->isAncestorOf(QApplication::focusWidget()));
+    // A window counts as active as soon as its owner is, so waiting for that
+    // waits for nothing: the keyboard itself comes with the X server's focus
+    // event, which may follow the help's first paint.
+    QTRY_VERIFY_WITH_TIMEOUT(help->isAncestorOf(QApplication::focusWidget()), 20000);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   }
   QVERIFY(!tst::visibleWindow("frmHelp"));

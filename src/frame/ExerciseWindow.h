@@ -15,7 +15,7 @@
 //       protected:
 //        void storeFields(const QStringList& velden) override;  // OpgaveLezen's copy
 //        void OpgaveTonen() override;                           // presentation
-//        bool judge() override;                                 // exact comparison
+//        bool judge() override;                                 // right or wrong
 //        void reveal(bool juist) override;                      // show the right answer
 //      };
 //
@@ -45,7 +45,9 @@
 //   loadSounds()        extra sounds (Features' klik/goed/fout names are loaded already)
 //   storeFields()       copy `velden` into the exercise's controls (OpgaveLezen's exercise part)
 //   OpgaveTonen()       present a freshly read question (called at the end of OpgaveLezen)
-//   judge()             right or wrong (always exact text comparison)
+//   judge()             right or wrong: a word typed or put together from letters with
+//                       frame::sameText (accents however encoded), one chosen from the
+//                       list's own texts as exact text
 //   reveal(juist)       after a judgement, before imgControle shows its picture
 //   judgementSound(j)   default: geluidGoed / geluidFout when loaded
 //   timeOutStep()       after the frame's time-out steps; default hides "Juist ?"
@@ -61,9 +63,10 @@
 //   peekHelp()          Pair windows: what a click on the active peek icon shows in a run
 //   imgSpieken_Click(), tmrSpieken_Timer()   the peek (picture peek by default)
 //
-// Bad data never stops the program: a missing, unreadable or short list, an
-// empty line, a line with too few fields or without its right word gives the box "Oeps ! Een foutje !" naming the
-// file and line; the question is not counted and the window goes back to
+// Bad data never stops the program: a missing, unreadable, too large ("te
+// groot") or short list, an empty or too long ("te lang") line, a line with too
+// few fields or without its right word gives the box "Oeps ! Een foutje !"
+// naming the file and line; the question is not counted and the window goes back to
 // "Starten" as after "Sluiten" (OpgaveLezen then returns false).
 #include <QByteArray>
 #include <QImage>

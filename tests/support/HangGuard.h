@@ -1,9 +1,10 @@
 #pragma once
-// Guards a step that must not block. When the step takes longer than its time,
-// the guard marks it hung and opens the writing end of each named pipe, so a
-// reader waiting in open() goes on (and finds the pipe empty) and the test can
-// fail instead of holding ctest; a step still hanging 20 s later (a device read
-// for ever) ends the test program with a failure.
+// Guards a step that must not block. When the step takes longer than its time
+// (by default far above what any step takes on a busy machine), the guard marks
+// it hung and opens the writing end of each named pipe, so a reader waiting in
+// open() goes on (and finds the pipe empty) and the test can fail instead of
+// holding ctest; a step still hanging 20 s later (a device read for ever) ends
+// the test program with a failure.
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -15,7 +16,7 @@ namespace tst {
 
 class HangGuard {
  public:
-  explicit HangGuard(QStringList pipes, int ms = 3000);
+  explicit HangGuard(QStringList pipes, int ms = 30000);
   ~HangGuard();
   HangGuard(const HangGuard&) = delete;
   HangGuard& operator=(const HangGuard&) = delete;
