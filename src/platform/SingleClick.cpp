@@ -16,19 +16,24 @@ namespace {
 // lie (X, offscreen), on the screen: a press carries where it was made. A
 // Wayland client is never told, and Qt's guess differs between a maximised and
 // a plain window; there the spot is judged in the clicked window's own
-// coordinates, for that window and any of the same size (every full-screen
-// window is maximised alike, so lies on the same place); any other lies elsewhere.
+// coordinates, for that window and, when it is one of the program's own
+// windows, which all ask to fill the screen, for any other of them (whatever
+// a compositor made of their state for the moment). Message boxes and the
+// help window, which have an owner, lie elsewhere.
 struct Spot {
   QRect onScreen;
   QPointer<QWidget> window;
-  QSize windowSize;
+  bool own = false;
   QRect inWindow;
+
+  static bool ownWindow(const QWidget* top) {
+    return top->windowType() == Qt::Window && !top->parentWidget();
+  }
 
   static Spot of(QWidget* control) {
     QWidget* top = control->window();
-    const QPoint corner = control->mapTo(top, QPoint(0, 0));
-    return {QRect(control->mapToGlobal(QPoint(0, 0)), control->size()), top, top->size(),
-            QRect(corner, control->size())};
+    return {QRect(control->mapToGlobal(QPoint(0, 0)), control->size()), top, ownWindow(top),
+            QRect(control->mapTo(top, QPoint(0, 0)), control->size())};
   }
 
   bool contains(QWidget* w, const QMouseEvent& e) const {
@@ -36,7 +41,7 @@ struct Spot {
         !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     if (positionsKnown) return onScreen.contains(e.globalPosition().toPoint());
     QWidget* top = w->window();
-    return (top == window || top->size() == windowSize) &&
+    return (top == window || (own && ownWindow(top))) &&
            inWindow.contains(w->mapTo(top, e.position().toPoint()));
   }
 };
@@ -153,9 +158,10 @@ class KeyGuard : public QObject {
     // A control that was hidden with the keyboard on it (a closed panel's
     // button, when nothing visible could take the keyboard over) still takes
     // keys, and Space would press it: the keys go to its window instead.
-    if (!w->isVisible() && !w->isWindow()) {
+    if (type != QEvent::ShortcutOverride && !w->isVisible() && w->window()->isVisible()) {
       w->clearFocus();
       QCoreApplication::sendEvent(w->window(), e);
+      e->accept();  // delivered: it goes no further up the hidden panel
       return true;
     }
     // The same key on the keyboard, whatever Shift makes of it.
