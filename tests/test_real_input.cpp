@@ -34,15 +34,24 @@ QString window(const QString& v) {
   return v == "Menu" ? QStringLiteral("frmMenu") : QStringLiteral("frmKwispelBol") + v;
 }
 
+// The variant after this one in its chain: "1A" to "1B".
+QString after(QString v) {
+  v[1] = QChar(v[1].unicode() + 1);
+  return v;
+}
+
 QPoint centre(QWidget* w, const QString& name) {
   QWidget* c = tst::child(w, name);
   return c->mapToGlobal(c->rect().center());
 }
 
+// Waits are long: a busy machine may be slow to show a window, never wrong.
+constexpr int kWait = 60000;
+
 // Shown, filling the screen (no window manager) and with the keyboard.
 bool ready(QWidget* w) {
-  return w && QTest::qWaitForWindowExposed(w) && QTest::qWaitForWindowActive(w) &&
-         QTest::qWaitFor([w] { return w->frameGeometry() == w->screen()->geometry(); });
+  return w && QTest::qWaitForWindowExposed(w, kWait) && QTest::qWaitForWindowActive(w, kWait) &&
+         QTest::qWaitFor([w] { return w->frameGeometry() == w->screen()->geometry(); }, kWait);
 }
 
 // What the X server delivered, seen on our windows before any widget sees it.
@@ -92,7 +101,7 @@ class Xdotool {
   bool started() const { return started_; }
   bool done() const { return started_ && p_.state() == QProcess::NotRunning; }
   bool ok() const { return done() && p_.exitStatus() == QProcess::NormalExit && p_.exitCode() == 0; }
-  bool wait() { return QTest::qWaitFor([this] { return done(); }, 60000) && ok(); }
+  bool wait() { return QTest::qWaitFor([this] { return done(); }, kWait) && ok(); }
 
  private:
   bool started_ = false;
@@ -119,7 +128,7 @@ bool settle(Input& input) {
   second = !second;
   input.marker = second ? QPoint(1010, 4) : QPoint(1000, 4);
   if (!xdotool(at(input.marker))) return false;
-  if (!QTest::qWaitFor([&] { return input.marked; }, 60000)) return false;
+  if (!QTest::qWaitFor([&] { return input.marked; }, kWait)) return false;
   tst::processAll();
   return true;
 }
@@ -134,14 +143,15 @@ void pastDoubleClick() { QTest::qWait(QApplication::doubleClickInterval() + 100)
 bool run(const QString& command, const QStringList& args) {
   QProcess p;
   p.start(command, args);
-  return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  return p.waitForFinished(kWait) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 }  // namespace
 
 void TestRealInput::initTestCase() {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     QSKIP("needs an X server of its own (tests/on_display.sh xcb)");
-  QVERIFY2(!QStandardPaths::findExecutable("xdotool").isEmpty(), "xdotool is missing (package xdotool)");
+  QVERIFY2(!QStandardPaths::findExecutable("xdotool").isEmpty(),
+           "xdotool is missing (package xdotool)");
   // Held keys repeat, soon and often, as a child's keyboard may.
   QVERIFY2(run("xset", {"r", "on"}) && run("xset", {"r", "rate", "250", "30"}),
            "xset failed (package x11-xserver-utils)");
@@ -178,7 +188,7 @@ void TestRealInput::quickClicksActOnce() {
     tst::ProgramWalk walk(KB_BIN_DIR, [&] { ended = true; });
     QVERIFY(ready(walk.p.menu()));
     QVERIFY(click(input, centre(walk.p.menu(), QStringLiteral("lblOefening%1").arg(exercise))));
-    for (QString v = QStringLiteral("%1A").arg(exercise);; v[1] = QChar(v[1].unicode() + 1)) {
+    for (QString v = QStringLiteral("%1A").arg(exercise);; v = after(v)) {
       QPointer<QWidget> w = tst::visibleWindow(window(v));
       QVERIFY2(ready(w), qPrintable(v));
       if (v == from) break;
@@ -190,7 +200,8 @@ void TestRealInput::quickClicksActOnce() {
     const QPoint spot = centre(w, control);
     pastDoubleClick();
     input.clear();
-    QVERIFY(xdotool(at(spot) + QStringList{"click", "--repeat", "3", "--delay", QString::number(gap), "1"}));
+    QVERIFY(xdotool(at(spot) + QStringList{"click", "--repeat", "3", "--delay",
+                                           QString::number(gap), "1"}));
     QVERIFY(settle(input));
     if (input.presses.size() != 3 || input.releases.size() != 3 ||
         input.presses[1] - input.releases[0] >= doubleClick ||
@@ -210,14 +221,11 @@ void TestRealInput::quickClicksActOnce() {
     } else {
       QVERIFY(w.isNull());
       const bool last = from == "1C" || from == "8A";
-      QString next = from;
-      next[1] = QChar(next[1].unicode() + 1);
-      onSpot = tst::visibleWindow(window(last ? "Menu" : next));
+      onSpot = tst::visibleWindow(window(last ? "Menu" : after(from)));
       QVERIFY(onSpot);
       if (!last) {
         QVERIFY(!walk.p.menu()->isVisible());
-        later = next;
-        later[1] = QChar(later[1].unicode() + 1);
+        later = after(after(from));
         QVERIFY(!tst::visibleWindow(window(later)));
       }
     }
@@ -251,14 +259,15 @@ void TestRealInput::heldReturnOnTheScoresQuestionActsOnce() {
   // The box runs its own loop inside the door's click: the key is held from there.
   connect(&holder, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (key.started() || !box || QApplication::activeWindow() != box || !box->isAncestorOf(QApplication::focusWidget()))
+    if (key.started() || !box || QApplication::activeWindow() != box ||
+        !box->isAncestorOf(QApplication::focusWidget()))
       return;
     asked = box->text();
     key.start({"keydown", "Return", "sleep", "2", "keyup", "Return"});
   });
   holder.start(20);
   door.start(at(centre(walk.p.menu(), "imgSluiten")) + QStringList{"click", "1"});
-  QVERIFY(QTest::qWaitFor([&] { return door.done() && key.started() && key.done(); }, 60000));
+  QVERIFY(QTest::qWaitFor([&] { return door.done() && key.started() && key.done(); }, kWait));
   QVERIFY(door.ok() && key.ok());
   QCOMPARE(asked, QStringLiteral("Wil je de scores zien ?"));
   QVERIFY(settle(input));
@@ -306,7 +315,7 @@ void TestRealInput::heldKeysTypeInTheAnswerBox() {
   QVERIFY(ready(w));
   QVERIFY(click(input, centre(w, "cmdStarten")));
   auto* antwoord = tst::child<QLineEdit>(w, "txtAntwoord");
-  QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == antwoord; }));
+  QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == antwoord; }, kWait));
   input.clear();
   QVERIFY(xdotool({"keydown", "a", "sleep", "1", "keyup", "a"}) && settle(input));
   const int letters = input.keyPresses;
