@@ -180,8 +180,8 @@ void TestRealInput::quickClicksActOnce() {
   QFETCH(QString, control);
   QFETCH(int, gap);
   const quint64 doubleClick = quint64(QApplication::doubleClickInterval());
-  // A busy machine may stretch the gaps past the double-click time; such a
-  // run shows nothing, and is made again.
+  // A busy machine may stretch the gaps past the double-click time, or be
+  // slow to show the next window; such a run shows nothing, and is made again.
   for (int attempt = 0; attempt < 5; ++attempt) {
     Input input;
     bool ended = false;
@@ -206,7 +206,9 @@ void TestRealInput::quickClicksActOnce() {
     if (input.presses.size() != 3 || input.releases.size() != 3 ||
         input.presses[1] - input.releases[0] >= doubleClick ||
         input.presses[2] - input.presses[1] >= doubleClick) {
-      qWarning("attempt %d: the clicks came too far apart", attempt + 1);
+      // (or one came while no window of ours stood there)
+      qWarning("attempt %d: %d presses came in, not 3 within the double-click time",
+               attempt + 1, int(input.presses.size()));
       continue;
     }
     QCOMPARE(walk.boxes.count(), 0);
@@ -242,7 +244,7 @@ void TestRealInput::quickClicksActOnce() {
     }
     return;
   }
-  QSKIP("the machine is too busy: every run's clicks came further apart than the double-click time");
+  QSKIP("the machine is too busy: no run's clicks came within the double-click time");
 }
 
 // Return held on the scores question answers it; its repeats do not go on to
