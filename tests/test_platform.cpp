@@ -2,15 +2,19 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -25,6 +29,7 @@
 #include <sys/stat.h>
 
 #include "Fakes.h"
+#include "Widgets.h"
 #include "platform/Audio.h"
 #include "platform/Help.h"
 #include "platform/ImageBox.h"
@@ -35,6 +40,7 @@
 #include "platform/QtTexts.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
+#include "platform/SingleClick.h"
 #include "platform/Sound.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
@@ -127,6 +133,64 @@ QByteArray wide(const QString& text, int unit, bool big, bool mark) {
   else
     for (char32_t c : text.toUcs4()) put(c);
   return out;
+}
+
+// Two buttons on one spot, as the run buttons: a click on the first shows the
+// second in its place. Mouse events come as the window system gives them, at
+// times in ms after the test's mouse events so far (0: no time given).
+struct RunButtons {
+  QWidget w;
+  QPushButton* first = new QPushButton(QStringLiteral("Starten"), &w);
+  QPushButton* second = new QPushButton(QStringLiteral("Juist ?"), &w);
+  int seconds = 0;
+  const ulong start = ulong(tst::mouseTimeNow());
+  QPointer<QWidget> pressed;
+
+  RunButtons() {
+    w.setGeometry(100, 100, 300, 200);
+    for (QPushButton* b : {first, second}) b->setGeometry(20, 20, 120, 40);
+    second->hide();
+    guardSpotAfterClick(first);
+    QObject::connect(first, &QPushButton::clicked, [this] {
+      first->hide();
+      second->show();
+    });
+    QObject::connect(second, &QPushButton::clicked, [this] { ++seconds; });
+    w.show();
+  }
+  ~RunButtons() { QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, int(start) + 100000); }
+  ulong at(int time) const { return time < 0 ? 0 : start + ulong(time); }
+  void send(QWidget* to, QEvent::Type type, QPoint inWindow, int time) {
+    const QPoint local = to->mapFrom(&w, inWindow);
+    QMouseEvent e(type, local, to->mapToGlobal(local), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    e.setTimestamp(at(time));
+    QApplication::sendEvent(to, &e);
+  }
+  // A press at `time` where the spot is, released 20 ms later at `release`
+  // (on the spot unless told); time -1: events without a time.
+  void click(int time, QPoint release = {80, 40}) {
+    const QPoint spot(80, 40);
+    pressed = w.childAt(spot);
+    send(pressed, QEvent::MouseButtonPress, spot, time);
+    if (pressed) send(pressed, QEvent::MouseButtonRelease, release, time < 0 ? -1 : time + 20);
+  }
+};
+
+// Key events as the window system gives them to the widget with the keyboard.
+void key(QWidget* to, QEvent::Type type, int code, const QString& text, bool repeat = false) {
+  QKeyEvent e(type, code, Qt::NoModifier, text, repeat);
+  QApplication::sendEvent(to, &e);
+}
+// A key held: its press, `repeats` repeats and its release.
+void hold(QWidget* to, int code, const QString& text, int repeats, QWidget* repeatsTo = nullptr) {
+  key(to, QEvent::KeyPress, code, text);
+  if (!repeatsTo) repeatsTo = to;
+  for (int i = 0; i < repeats; ++i) {
+    key(repeatsTo, QEvent::KeyRelease, code, text, true);
+    key(repeatsTo, QEvent::KeyPress, code, text, true);
+  }
+  key(repeatsTo, QEvent::KeyRelease, code, text);
 }
 }  // namespace
 
@@ -761,6 +825,96 @@ class TestPlatform : public QObject {
       else QVERIFY(s.width() <= 1 && s.height() <= 1);
     }
     QCOMPARE(large, 4);
+  }
+
+  // A run of quick clicks on the spot is held as long as each press comes
+  // within the double-click time of the one before; a later click acts.
+  void quickClicksHeldWhileTheyGoOn() {
+    RunButtons r;
+    const int gap = QApplication::doubleClickInterval() * 3 / 4;
+    r.click(0);
+    QVERIFY(r.second->isVisible());
+    for (int i = 1; i <= 4; ++i) r.click(i * gap);
+    QCOMPARE(r.seconds, 0);
+    r.click(4 * gap + QApplication::doubleClickInterval());
+    QCOMPARE(r.seconds, 1);
+  }
+
+  // A press that slides off the button and is released beside it is no click:
+  // the child's real click soon after acts, and then holds the spot.
+  void pressSlidOffArmsNothing() {
+    RunButtons r;
+    r.click(0, {200, 150});
+    QVERIFY(r.first->isVisible());
+    r.click(150);
+    QVERIFY(r.second->isVisible());
+    r.click(300);
+    QCOMPARE(r.seconds, 0);
+  }
+
+  // Events a program made up without a time neither arm the spot nor are held.
+  void untimedClicksAct() {
+    RunButtons r;
+    r.click(-1);
+    QVERIFY(r.second->isVisible());
+    r.click(-1);
+    r.click(-1);
+    QCOMPARE(r.seconds, 2);
+  }
+
+  // A held key acts once; in a text box it types on. Its repeats and release
+  // belong to the window its press went to.
+  void heldKeysActOnce() {
+    keysActOncePerPress();
+    QDialog box;
+    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    ok->setDefault(true);
+    auto* text = new QLineEdit(&box);
+    box.show();
+    QSignalSpy oks(ok, &QPushButton::clicked);
+    hold(&box, Qt::Key_Return, QStringLiteral("\r"), 3);
+    QCOMPARE(oks.count(), 1);
+    hold(ok, Qt::Key_Space, QStringLiteral(" "), 3);
+    QCOMPARE(oks.count(), 2);
+    hold(text, Qt::Key_A, QStringLiteral("a"), 3);
+    hold(text, Qt::Key_Space, QStringLiteral(" "), 2);
+    QCOMPARE(text->text(), QStringLiteral("aaaa   "));
+    // Held in one window while another comes up: the other takes nothing.
+    QWidget other;
+    auto* otherText = new QLineEdit(&other);
+    other.show();
+    hold(text, Qt::Key_B, QStringLiteral("b"), 3, otherText);
+    QCOMPARE(text->text(), QStringLiteral("aaaa   b"));
+    QCOMPARE(otherText->text(), QString());
+    hold(&box, Qt::Key_Return, QStringLiteral("\r"), 3, &other);
+    QCOMPARE(oks.count(), 3);
+    hold(otherText, Qt::Key_C, QStringLiteral("c"), 0);
+    QCOMPARE(otherText->text(), QStringLiteral("c"));
+  }
+
+  // A button hidden with the keyboard on it takes no key: Space goes to its window.
+  void hiddenButtonTakesNoKeys() {
+    keysActOncePerPress();
+    QWidget w;
+    auto* panel = new QWidget(&w);
+    auto* sluiten = new QPushButton(QStringLiteral("Sluiten"), panel);
+    w.show();
+    sluiten->setFocus();
+    panel->hide();
+    QSignalSpy clicks(sluiten, &QPushButton::clicked);
+    int keysToWindow = 0;
+    struct Counter : QObject {
+      int* n;
+      explicit Counter(int* n) : n(n) {}
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) ++*n;
+        return false;
+      }
+    } counter(&keysToWindow);
+    w.installEventFilter(&counter);
+    hold(sluiten, Qt::Key_Space, QStringLiteral(" "), 0);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(keysToWindow, 1);
   }
 
   // The band beside, below or above the kept controls that holds most of the window.

@@ -489,6 +489,8 @@ void TestShell::doubleClickOnVerderActsOnce() {
                     Qt::NoButton, Qt::NoModifier);
     los.setTimestamp(t + 20);
     QApplication::sendEvent(w, &los);
+    // The dropped press holds the spot on; QTest's next click comes after that.
+    QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, t + 20 + QTest::mouseDoubleClickInterval);
   };
   auto zichtbaar = [](const QString& naam) {
     QWidget* gevonden = nullptr;

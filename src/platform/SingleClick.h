@@ -3,15 +3,22 @@
 // that puts the next one in its place, "Verder" that hands over to the next
 // window or the menu) would act again on what it showed when the child clicks
 // twice or three times quickly: the second click comes as a double-click, the
-// third as a click of its own. So, for the double-click time after such a
-// click, a press on its spot is dropped, with its double-click and release,
-// whichever window lies there now; later clicks act. Every other control takes
-// every click.
+// third as a click of its own. So after such a click a press on its spot is
+// dropped, with its double-click and release, whichever window lies there
+// now, as long as each press comes within the double-click time of the one
+// before; a later click acts. Every other control takes every click.
+//
+// A held key is such a run too: the window system repeats it. A repeat of a
+// key that presses a button acts nowhere, and a window shown while a key is
+// held takes none of it.
 class QWidget;
 
 namespace platform {
 
 // A click on this control may show another control or window on its spot.
 void guardSpotAfterClick(QWidget* control);
+
+// From here on, held keys act once (see above); typing repeats as before.
+void keysActOncePerPress();
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "exercises/Registry.h"
 #include "platform/Memory.h"
 #include "platform/MessageBox.h"
+#include "platform/SingleClick.h"
 #include "platform/VbTimer.h"
 #include "shell/AnimGif.h"
 #include "shell/Einde.h"
@@ -25,7 +26,8 @@ void weg(QWidget* w) {
 }
 }  // namespace
 
-Programma::Programma() = default;
+// A child holds a key as long as it likes: it acts once.
+Programma::Programma() { platform::keysActOncePerPress(); }
 
 Programma::~Programma() {
   for (const QPointer<QWidget>& w : andere_) delete w.data();
