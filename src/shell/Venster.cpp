@@ -1,6 +1,7 @@
 #include "shell/Venster.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -54,11 +55,12 @@ void blijftGroot(QWidget* w) {
   QObject::connect(h, &QWindow::windowStateChanged, w, [w](Qt::WindowState) {
     const Qt::WindowStates s = w->windowHandle() ? w->windowHandle()->windowStates() : w->windowState();
     if (w->isVisible() && (s & Qt::WindowMinimized || !(s & Qt::WindowMaximized)))
-      QTimer::singleShot(0, w, [w] {
+      QTimer::singleShot(0, w, [w, weg = bool(s & Qt::WindowMinimized)] {
         if (!w->isVisible()) return;
-        maximaal(w);
-        w->raise();
-        w->activateWindow();
+        // A Wayland compositor gives a minimised window back only through its
+        // own means (weston has none): the window is put on the screen anew.
+        if (weg && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) w->hide();
+        toonGroot(w);
       });
   });
 }
