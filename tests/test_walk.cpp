@@ -112,6 +112,10 @@ bool standsReady(QWidget* w) {
   if (onWayland()) return true;
   if (!QTest::qWaitForWindowActive(w)) return false;
   if (!onX()) return true;
+  // Without a manager there is no frame: the window itself fills the screen.
+  if (!platform::windowsAreManaged())
+    return w->windowHandle()->windowStates() == Qt::WindowMaximized &&
+           w->frameGeometry() == w->screen()->geometry();
   const QRect area = w->screen()->availableGeometry();
   // The manager maximises the window a moment after it maps.
   if (QTest::qWaitFor([&] {
