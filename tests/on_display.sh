@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Runs a test program on a real window system, with a server of its own so that
 # runs side by side do not meet: `xcb` under Xvfb (no window manager, as in a
-# kiosk), `wayland` under a headless weston. A server that does not start fails
-# the run; the server stops when the program ends. Xvfb takes a free display
-# number from KB_DISPLAYS (first-last, 100-199 when unset), above those a
-# desktop or another program on the machine may be about to take.
-#   tests/on_display.sh xcb|wayland program [arguments...]
+# kiosk), `xcb-openbox` under Xvfb with openbox managing the windows, `wayland`
+# under a headless weston. A server that does not start fails the run; the
+# server stops when the program ends. Xvfb takes a free display number from
+# KB_DISPLAYS (first-last, 100-199 when unset), above those a desktop or another
+# program on the machine may be about to take.
+#   tests/on_display.sh xcb|xcb-openbox|wayland program [arguments...]
 set -euo pipefail
 kind=$1
 shift
 scratch=$(mktemp -d)
 mkdir -m 700 "$scratch/run"
 server=
+wm=
 stopServer() {
+  if [ -n "$wm" ]; then
+    kill "$wm" 2> /dev/null || true
+    wait "$wm" 2> /dev/null || true
+  fi
   if [ -n "$server" ]; then
     kill "$server" 2> /dev/null || true
     wait "$server" 2> /dev/null || true
@@ -36,7 +42,7 @@ waitFor() {
 }
 
 case $kind in
-  xcb)
+  xcb | xcb-openbox)
     command -v Xvfb > /dev/null || fail "Xvfb is missing (package xvfb)"
     range=${KB_DISPLAYS:-100-199}
     [[ $range =~ ^([0-9]+)-([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -le "${BASH_REMATCH[2]}" ] ||
@@ -57,6 +63,13 @@ case $kind in
     [ -n "$server" ] || fail "Xvfb did not start on a free display of $range"
     export DISPLAY=":$(head -1 "$scratch/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch/run
     unset WAYLAND_DISPLAY
+    if [ "$kind" = xcb-openbox ]; then
+      command -v openbox > /dev/null || fail "openbox is missing (package openbox)"
+      # The test waits for the manager itself (KB_WINDOW_MANAGER says one comes).
+      openbox >> "$scratch/log" 2>&1 &
+      wm=$!
+      export KB_WINDOW_MANAGER=openbox
+    fi
     ;;
   wayland)
     command -v weston > /dev/null || fail "weston is missing (package weston)"
@@ -70,7 +83,7 @@ case $kind in
     unset DISPLAY
     ;;
   *)
-    fail "unknown window system '$kind' (xcb or wayland)"
+    fail "unknown window system '$kind' (xcb, xcb-openbox or wayland)"
     ;;
 esac
 "$@"

@@ -263,7 +263,10 @@ class TestPlatform : public QObject {
   }
 
   // The real box: Dutch buttons, Enter for the first and Esc for the last,
-  // plain text, and it has the keyboard as soon as it shows.
+  // plain text, and it has the keyboard as soon as it shows. It belongs to its
+  // window (opens over it) and is wide enough for its whole title where Qt draws
+  // the title bar itself (Wayland): centred, and cut off at the minimise button
+  // about 80 px from the right edge.
   void realMessageBoxes_data() {
     QTest::addColumn<int>("buttons");
     QTest::addColumn<int>("key");
@@ -287,11 +290,15 @@ class TestPlatform : public QObject {
     QString title, text;
     QStringList shown;
     bool active = false;
+    QWindow* over = nullptr;
+    int width = 0;
     QTimer::singleShot(0, [&] {
       QWidget* box = QApplication::activeModalWidget();
       if (!box) return;
       QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), 5000);
       active = box->isActiveWindow();
+      over = box->windowHandle()->transientParent();
+      width = box->width();
       title = box->windowTitle();
       for (QLabel* l : box->findChildren<QLabel*>())
         if (!l->text().isEmpty()) text = l->text();
@@ -302,6 +309,12 @@ class TestPlatform : public QObject {
                                  MsgIcon::None, MsgButtons(buttons));
     QCOMPARE(int(got), answer);
     QVERIFY(active);
+    QCOMPARE(over, owner.windowHandle());
+    QFont bar = QApplication::font();
+    bar.setPixelSize(14);
+    const int titleWidth = std::max(QFontMetrics(bar).horizontalAdvance(title),
+                                    QFontMetrics(QApplication::font()).horizontalAdvance(title));
+    QVERIFY2(width >= titleWidth + 2 * 80, qPrintable(QString::number(width)));
     QCOMPARE(title, QString("RESULTATEN"));
     QCOMPARE(text, QString("Wil je <b>de</b> scores zien ?"));
     std::sort(shown.begin(), shown.end());

@@ -1,7 +1,7 @@
 // The whole program: every question mark of the menu through its chain of
 // windows and back, then closing through the scoreboard with all 23 slots.
 // The same program runs offscreen, on an X server without a window manager and
-// on a Wayland compositor (see on_display.sh).
+// on a Wayland compositor (see on_display.sh); on X also under a window manager.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,9 +15,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <array>
+#include <cstring>
+#include <xcb/xcb.h>
 
 #include "Fixtures.h"
 #include "platform/Help.h"
+#include "platform/Screen.h"
 #include "platform/VbTimer.h"
 #include "shell/Programma.h"
 
@@ -36,6 +42,8 @@ class TestWalk : public QObject {
   void quickClickElsewhereActs();
   void quickClicksOnTheMenuReachNothingBeneath_data();
   void quickClicksOnTheMenuReachNothingBeneath();
+  void windowManagerButtonsLeaveTheWindowMaximised_data();
+  void windowManagerButtonsLeaveTheWindowMaximised();
 };
 
 namespace {
@@ -52,17 +60,70 @@ QPoint centre(QWidget* w, const char* name) {
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-// The window is on the screen and has the keyboard; on X without a window
-// manager (a kiosk, as under the test's Xvfb) it also fills the screen by
-// itself. Offscreen windows have a made-up frame, and a Wayland compositor
-// sizes and activates windows as it chooses (a headless one has no keyboard to
-// give): there it is enough to be shown.
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+xcb_connection_t* xConnection() {
+  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_atom_t atom(const char* name) {
+  xcb_connection_t* c = xConnection();
+  xcb_intern_atom_reply_t* r =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+  const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+  free(r);
+  return a;
+}
+
+// A window's frame as the X server has it now: the window's place on the
+// screen widened by the frame the manager says it drew around it.
+QRect xFrame(QWidget* w) {
+  xcb_connection_t* c = xConnection();
+  const auto id = xcb_window_t(w->winId());
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+  xcb_translate_coordinates_reply_t* at =
+      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr);
+  xcb_get_property_reply_t* e = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, id, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  QRect r;
+  if (g && at) {
+    r = QRect(at->dst_x, at->dst_y, g->width, g->height);
+    if (e && e->format == 32 && xcb_get_property_value_length(e) == 16) {
+      const auto* x = static_cast<const uint32_t*>(xcb_get_property_value(e));  // left, right, top, bottom
+      r.adjust(-int(x[0]), -int(x[2]), int(x[1]), int(x[3]));
+    }
+  }
+  free(g);
+  free(at);
+  free(e);
+  return r;
+}
+
+// The window is on the screen and has the keyboard. On X it lies maximised on
+// the screen, its frame (as the X server has it) the whole work area: under a
+// window manager nothing of it off the screen or under a panel, without one (a
+// kiosk, as under the bare Xvfb) filling the screen by itself. Offscreen windows
+// have a made-up frame, and a Wayland compositor sizes and activates windows as
+// it chooses (a headless one has no keyboard to give): there it is enough to be
+// shown.
 bool standsReady(QWidget* w) {
   if (!w || !QTest::qWaitForWindowExposed(w)) return false;
   if (onWayland()) return true;
   if (!QTest::qWaitForWindowActive(w)) return false;
-  return QGuiApplication::platformName() != QLatin1String("xcb") ||
-         w->frameGeometry() == w->screen()->geometry();
+  if (!onX()) return true;
+  // Without a manager there is no frame: the window itself fills the screen.
+  if (!platform::windowsAreManaged())
+    return w->windowHandle()->windowStates() == Qt::WindowMaximized &&
+           w->frameGeometry() == w->screen()->geometry();
+  const QRect area = w->screen()->availableGeometry();
+  // The manager maximises the window a moment after it maps.
+  if (QTest::qWaitFor([&] {
+        return w->windowHandle()->windowStates() == Qt::WindowMaximized && xFrame(w) == area;
+      }))
+    return true;
+  qWarning() << w->objectName() << w->windowHandle()->windowStates() << "frame" << xFrame(w) << "on" << area;
+  return false;
 }
 }  // namespace
 
@@ -72,6 +133,9 @@ bool standsReady(QWidget* w) {
 void TestWalk::init() {
   if (QGuiApplication::platformName() != QLatin1String("offscreen"))
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+  // A window manager started beside the test takes a moment to take over.
+  if (!qEnvironmentVariableIsEmpty("KB_WINDOW_MANAGER"))
+    QVERIFY2(QTest::qWaitFor(platform::windowsAreManaged), "no window manager came");
 }
 
 // In each window one question runs out of time (asked 1, right 0): its slot
@@ -259,12 +323,15 @@ void TestWalk::quickClicksOnVerderActOnce() {
     walk.verder(before);
   }
   QPointer<QWidget> w = window(from);
-  QVERIFY(w);
+  QVERIFY(standsReady(w));
   const QPoint spot = centre(w, "imgVerder");
   const int t = tst::mouseTimeNow();
   for (int i = 0; i < 3; ++i) {
     tst::clickOnScreen(spot, t + 150 * i);
     tst::processAll();
+    // A window manager places the window shown a moment later (the clicks
+    // keep their own times).
+    if (i == 0) QVERIFY(standsReady(window(shows)));
   }
   QVERIFY(w.isNull());
   QWidget* next = window(shows);
@@ -292,11 +359,13 @@ void TestWalk::quickClicksOnVerderActOnce() {
 void TestWalk::quickClickElsewhereActs() {
   tst::ProgramWalk walk;
   walk.openExercise(1);
+  QWidget* a = tst::visibleWindow("frmKwispelBol1A");
+  QVERIFY(standsReady(a));
   const int t = tst::mouseTimeNow();
-  tst::clickOnScreen(centre(tst::visibleWindow("frmKwispelBol1A"), "imgVerder"), t);
+  tst::clickOnScreen(centre(a, "imgVerder"), t);
   tst::processAll();
   QWidget* b = tst::visibleWindow("frmKwispelBol1B");
-  QVERIFY(b);
+  QVERIFY(standsReady(b));
   const FakeMediaPlayer* music = walk.players.last(platform::MediaPlayer::Kind::Music);
   const qsizetype calls = music->calls.size();
   tst::clickOnScreen(centre(b, "imgMuziek"), t + 150);
@@ -338,12 +407,13 @@ void TestWalk::quickClicksOnTheMenuReachNothingBeneath() {
   QFETCH(QString, control);
   QFETCH(QString, shows);
   tst::ProgramWalk walk;
+  QVERIFY(standsReady(walk.p.menu()));
   const QPoint spot = centre(walk.p.menu(), qPrintable(control));
   const int t = tst::mouseTimeNow();
   tst::clickOnScreen(spot, t);
   tst::processAll();
   QWidget* w = tst::visibleWindow(shows);
-  QVERIFY(w);
+  QVERIFY(standsReady(w));
   QVERIFY(!walk.p.menu()->isVisible());
   PressCounter counter;
   counter.watch(w);
@@ -354,6 +424,66 @@ void TestWalk::quickClicksOnTheMenuReachNothingBeneath() {
   QCOMPARE(counter.presses, 0);
   tst::clickOnScreen(spot, t + 300 + QApplication::doubleClickInterval() + 50);
   QVERIFY(counter.presses > 0);
+}
+
+void TestWalk::windowManagerButtonsLeaveTheWindowMaximised_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<bool>("minimise");  // else un-maximise
+  for (const char* w : {"frmMenu", "frmKwispelBol1A"}) {
+    QTest::addRow("%s un-maximised", w) << w << false;
+    QTest::addRow("%s minimised", w) << w << true;
+  }
+}
+
+namespace {
+// Asks the window manager what its title-bar buttons ask, as a pager does.
+void sendToManager(QWidget* w, const char* type, std::array<uint32_t, 3> data) {
+  xcb_connection_t* c = xConnection();
+  xcb_client_message_event_t m{};
+  m.response_type = XCB_CLIENT_MESSAGE;
+  m.format = 32;
+  m.window = xcb_window_t(w->winId());
+  m.type = atom(type);
+  for (size_t i = 0; i < data.size(); ++i) m.data.data32[i] = data[i];
+  m.data.data32[3] = 2;  // from a pager
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&m));
+  xcb_flush(c);
+}
+}  // namespace
+
+// Window managers draw minimise and maximise buttons on our title bars whatever
+// the windows ask (openbox does). A window un-maximised or minimised through
+// them (here the same request from a pager) lies maximised on the screen again
+// with the keyboard, also the menu after a chain.
+void TestWalk::windowManagerButtonsLeaveTheWindowMaximised() {
+  QFETCH(QString, window);
+  QFETCH(bool, minimise);
+  if (!onX() || !platform::windowsAreManaged()) QSKIP("needs an X window manager");
+  tst::ProgramWalk walk;
+  if (window == "frmMenu") {
+    walk.openExercise(8);
+    walk.verder(tst::visibleWindow("frmKwispelBol8A"));
+  } else {
+    walk.openExercise(1);
+  }
+  QPointer<QWidget> w = tst::visibleWindow(window);
+  QVERIFY(standsReady(w));
+  QList<Qt::WindowState> states;
+  connect(w->windowHandle(), &QWindow::windowStateChanged, this, [&](Qt::WindowState s) { states << s; });
+  if (minimise)
+    sendToManager(w, "WM_CHANGE_STATE", {3 /* IconicState */, 0, 0});
+  else
+    sendToManager(w, "_NET_WM_STATE",
+                  {0 /* remove */, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ")});
+  const Qt::WindowState left = minimise ? Qt::WindowMinimized : Qt::WindowNoState;
+  QVERIFY2(QTest::qWaitFor([&] { return states.contains(left); }), "the manager did nothing");
+  QVERIFY(standsReady(w));
+  QVERIFY(w->isVisible());
+  tst::click(w, window == "frmMenu" ? "lblOefening1" : "imgVerder");
+  tst::processAll();
+  QVERIFY(w.isNull() || !w->isVisible());
 }
 
 QTEST_MAIN(TestWalk)

@@ -20,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "platform/SingleClick.h"
 #include "platform/Sound.h"
 #include "platform/Twips.h"
@@ -125,7 +126,7 @@ int val(const QString& text) {
 
 ExerciseWindow::ExerciseWindow(const Features& features, ShellServices& shellServices,
                                QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, platform::kMaximisedWindowFlags),
       shell(shellServices),
       features_(features),
       timeLimit_(features.timeLimit) {

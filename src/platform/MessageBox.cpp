@@ -1,7 +1,11 @@
 #include "platform/MessageBox.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
 
 namespace platform {
@@ -11,8 +15,30 @@ MessageBoxHandler& handler() {
   return h;
 }
 
+// Where the program draws its own title bars (Qt on Wayland) the title is
+// centred on the whole bar but cut off where its three buttons begin, about 80
+// pixels from the right edge: the box is made wide enough for the whole title
+// between that much room on either side.
+constexpr int kTitleButtonRoom = 80;
+
+int titleWidth(const QString& title) {
+  QFont bar = QApplication::font();
+  bar.setPixelSize(14);
+  return std::max(QFontMetrics(bar).horizontalAdvance(title),
+                  QFontMetrics(QApplication::font()).horizontalAdvance(title));
+}
+
+void makeRoomForTitle(QMessageBox& box) {
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(titleWidth(box.windowTitle()) + 2 * kTitleButtonRoom, 0,
+                                  QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+}
+
 MsgAnswer realBox(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
                   MsgButtons buttons) {
+  // Its parent makes it a transient of that window: opened over it (where the
+  // window system lets the program say so) and kept above it.
   QMessageBox box(parent);
   box.setWindowTitle(title);
   box.setTextFormat(Qt::PlainText);
@@ -35,12 +61,14 @@ MsgAnswer realBox(QWidget* parent, const QString& title, const QString& text, Ms
     QPushButton* no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    makeRoomForTitle(box);
     box.exec();
     return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
   }
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
+  makeRoomForTitle(box);
   box.exec();
   return MsgAnswer::Ok;
 }

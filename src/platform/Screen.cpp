@@ -9,7 +9,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <optional>
+
+#include <xcb/xcb.h>
 
 namespace platform {
 namespace {
@@ -83,6 +86,39 @@ QSize screenSize() {
   return {1024, 768};
 }
 void setScreenSizeSource(std::function<QSize()> s) { sizeSource() = std::move(s); }
+
+namespace {
+// The window a property of `w` names, or 0.
+xcb_window_t windowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name) {
+  xcb_get_property_reply_t* r =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_ATOM_WINDOW, 0, 1), nullptr);
+  xcb_window_t found = 0;
+  if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
+    found = *static_cast<const xcb_window_t*>(xcb_get_property_value(r));
+  free(r);
+  return found;
+}
+}  // namespace
+
+bool windowsAreManaged() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x ? x->connection() : nullptr;
+  if (!c) return false;
+  // A running window manager names a window of its own on the root window, and
+  // that window names itself (a manager that died leaves only the first).
+  static const char kCheck[] = "_NET_SUPPORTING_WM_CHECK";
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kCheck - 1, kCheck), nullptr);
+  if (!atom) return false;
+  const xcb_atom_t check = atom->atom;
+  free(atom);
+  if (check == XCB_ATOM_NONE) return false;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const xcb_window_t wm = windowProperty(c, root, check);
+  return wm != 0 && windowProperty(c, wm, check) == wm;
+}
 
 void letPaintAndTimersRun() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -3,6 +3,7 @@
 // timers run from inside a handler without letting user input in.
 #include <QPoint>
 #include <QSize>
+#include <Qt>
 #include <functional>
 
 class QWidget;
@@ -19,6 +20,18 @@ void setCursorPosSource(std::function<QPoint()> source);  // tests
 // The primary screen's size in pixels.
 QSize screenSize();
 void setScreenSizeSource(std::function<QSize()> source);  // tests
+
+// Whether something places and sizes our windows: a Wayland compositor or an
+// X window manager. Without one (a kiosk, a bare X server) a window has to
+// fill the screen by itself.
+bool windowsAreManaged();
+
+// The flags of the program's own maximised windows: a title bar with the
+// caption and without a control box. On X the manager is told the window can be
+// maximised but not closed or minimised (those that heed it draw no buttons for
+// either); it must be allowed to maximise the window.
+inline constexpr Qt::WindowFlags kMaximisedWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint;
 
 // Runs pending paint and timer events once; user input waits.
 void letPaintAndTimersRun();

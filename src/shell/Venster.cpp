@@ -1,15 +1,19 @@
 #include "shell/Venster.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/Memory.h"
 #include "platform/Picture.h"
+#include "platform/Screen.h"
 #include "platform/Verloop.h"
 #include "platform/Twips.h"
 
@@ -18,7 +22,7 @@ namespace shell {
 Venster::Venster(const QString& naam, const QString& titel, bool verloop) {
   setObjectName(naam);
   setWindowTitle(titel);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowFlags(platform::kMaximisedWindowFlags);
   setAutoFillBackground(true);
   kleur(this, QPalette::Window, kGrijs);
   if (verloop) verloop_ = platform::verloopBeeld();
@@ -27,11 +31,50 @@ Venster::Venster(const QString& naam, const QString& titel, bool verloop) {
 
 void Venster::toon() { toonGroot(this); }
 
+namespace {
+// Asks for the maximised state, also of a window that was minimised.
+void maximaal(QWidget* w) {
+  const Qt::WindowStates groot =
+      (w->windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen | Qt::WindowActive)) |
+      Qt::WindowMaximized;
+  w->setWindowState(groot);
+  // A native window made anew for a widget that was maximised before (the menu
+  // gives its own back while hidden) does not take over that state: without
+  // this it would map as a plain window.
+  w->winId();
+  if (QWindow* h = w->windowHandle(); h && h->windowStates() != groot) h->setWindowStates(groot);
+}
+
+// Some window systems draw minimise and maximise buttons on the title bar
+// whatever a window asks, and some drop the maximised state of a window shown
+// again. A shown window of ours that stops being maximised is maximised again.
+void blijftGroot(QWidget* w) {
+  QWindow* h = w->windowHandle();
+  if (!h || h->property("kbBlijftGroot").toBool()) return;
+  h->setProperty("kbBlijftGroot", true);
+  QObject::connect(h, &QWindow::windowStateChanged, w, [w](Qt::WindowState) {
+    const Qt::WindowStates s = w->windowHandle() ? w->windowHandle()->windowStates() : w->windowState();
+    if (w->isVisible() && (s & Qt::WindowMinimized || !(s & Qt::WindowMaximized)))
+      QTimer::singleShot(0, w, [w, weg = bool(s & Qt::WindowMinimized)] {
+        if (!w->isVisible()) return;
+        // A Wayland compositor gives a minimised window back only through its
+        // own means (weston has none): the window is put on the screen anew.
+        if (weg && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) w->hide();
+        toonGroot(w);
+      });
+  });
+}
+}  // namespace
+
 void toonGroot(QWidget* w) {
-  // Without a window manager (a kiosk, Xvfb) maximising alone would leave the
-  // design size, and nothing would give the window the keyboard.
-  if (QScreen* s = w->screen()) w->setGeometry(s->availableGeometry());
-  w->showMaximized();
+  // A window manager maximises the window with its frame on the screen. Without
+  // one (a kiosk, a bare X server) maximising alone would leave the design
+  // size: the window takes the whole screen itself.
+  if (!platform::windowsAreManaged())
+    if (QScreen* s = w->screen()) w->setGeometry(s->geometry());
+  maximaal(w);
+  w->show();
+  blijftGroot(w);
   // A window's buffer is new each time it is shown (a hidden menu gives its
   // own back), and making it in one go is much faster than page by page.
   platform::prepareWindowBuffer(w);
