@@ -40,11 +40,12 @@ std::optional<QByteArray> helpBytes(const QUrl& url) {
   const QString scheme = url.scheme().toLower();
   if (scheme == QLatin1String("qrc")) return datafile::read(QLatin1Char(':') + url.path(), datafile::kMaxHelp);
   if (scheme != QLatin1String("data")) return std::nullopt;
-  const QByteArray spec = url.toEncoded(QUrl::RemoveScheme);
-  const qsizetype comma = spec.indexOf(',');
+  // "data:" type ";base64"? "," payload
+  const QByteArray content = url.toEncoded(QUrl::RemoveScheme);
+  const qsizetype comma = content.indexOf(',');
   if (comma < 0) return std::nullopt;
-  const QByteArray payload = QByteArray::fromPercentEncoding(spec.mid(comma + 1));
-  return spec.left(comma).endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
+  const QByteArray payload = QByteArray::fromPercentEncoding(content.mid(comma + 1));
+  return content.left(comma).endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
 }
 
 // The size a picture will be decoded at. A GIF is decoded onto its whole

@@ -15,10 +15,10 @@ MessageBoxHandler& handler() {
   return h;
 }
 
-// Where the program draws its own title bars (Qt on Wayland) the title is
-// centred on the whole bar but cut off where its three buttons begin, about 80
-// pixels from the right edge: the box is made wide enough for the whole title
-// between that much room on either side.
+// A title bar cuts its title off where its buttons begin. Qt's own on Wayland
+// centres the title on the whole bar with its three buttons in the last 80 or
+// so pixels; a window manager's leaves no more room. Every box is made wide
+// enough for its whole title between that much room on either side.
 constexpr int kTitleButtonRoom = 80;
 
 int titleWidth(const QString& title) {
