@@ -372,9 +372,9 @@ class TestPlatform : public QObject {
         << QStringList{QString::fromUtf8("café|x\uFFFD"), QString::fromUtf8("café|y")};
     QTest::newRow("Windows-1252, a letter as the last byte") << QByteArray("a\r\ncaf\xE9")
                                                              << QStringList{"a", QString::fromUtf8("café")};
-    QTest::newRow("UTF-8 with a bad byte after 64 KiB")
-        << QByteArray("cr\xC3\xA8me\n") + QByteArray(70 * 1024, 'a') + "\n\xE8me\n"
-        << QStringList{QString::fromUtf8("crÃ¨me"), QString(70 * 1024, 'a'), QString::fromUtf8("ème")};
+    QTest::newRow("UTF-8 at first, Windows-1252 after 64 KiB")
+        << QByteArray("cr\xC3\xA8me\n") + QByteArray(70 * 1024, 'a') + "\n\xE8me \xE8\n"
+        << QStringList{QString::fromUtf8("crÃ¨me"), QString(70 * 1024, 'a'), QString::fromUtf8("ème è")};
     const QString utf16 = creme + "|a\r\nb\r\n";
     QByteArray le("\xFF\xFE"), be("\xFE\xFF");
     for (QChar c : utf16) {
