@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QThreadPool>
 
+#include "platform/Paths.h"
 #include "platform/QtTexts.h"
 #include "platform/Screen.h"
 #include "shell/Programma.h"
 
 int main(int argc, char** argv) {
+  paths::rememberStart(argc > 0 ? argv[0] : nullptr);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KwispelBol"));
   // The menu hides behind the exercises; only the end window ends the program.
