@@ -52,6 +52,7 @@ PHONEMES = {
     "zakdoek": "[[z'Agduk]]",
     "zwemles": "[[zv#'EmlEs]]",
     "ijsbeer": "[[_|'EIzbIr]]",
+    "olifant": "[[_|'o:lif,Ant]]",
 }
 
 SPEED = 140  # words per minute (espeak-ng's default is 175)
