@@ -2,6 +2,8 @@
 // exists, decodes at the size its place needs, animations cut into the frames
 // and delays they were drawn with, and the lists meet exercise 1's rules.
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -500,12 +502,11 @@ void TestDataPictures::noTurnShowsAnAvoidedWord() {
       for (int i = 0; i < 27; ++i) {
         const int a = i / 9, b = i / 3 % 3, c = i % 3;
         const QString w = part(a, 0) + part(b, 1) + part(c, 2);
-        for (const QString& bad : avoid)
-          if (w.toLower().contains(bad))
-            shown << QString("%1 line %2 turn %3-%4-%5: %6 (%7)")
-                         .arg(l).arg(n + 1)
-                         .arg(QChar('a' + a)).arg(QChar('a' + b)).arg(QChar('a' + c))
-                         .arg(w, bad);
+        for (const QString& bad : tst::avoidedIn(w, avoid))
+          shown << QString("%1 line %2 turn %3-%4-%5: %6 (%7)")
+                       .arg(l).arg(n + 1)
+                       .arg(QChar('a' + a)).arg(QChar('a' + b)).arg(QChar('a' + c))
+                       .arg(w, bad);
       }
     }
   }
