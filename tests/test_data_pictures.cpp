@@ -145,6 +145,7 @@ class TestDataPictures : public QObject {
   void rightWordsAreDutch();
   void noTurnShowsAnAvoidedWord();
   void wheelPartsFitTheirLabels();
+  void questionPicturesAllDiffer();
 };
 
 void TestDataPictures::pictures_data() {
@@ -543,6 +544,29 @@ void TestDataPictures::wheelPartsFitTheirLabels() {
   }
   cut.removeDuplicates();
   QVERIFY2(cut.isEmpty(), qPrintable("too wide for the wheel: " + cut.join(", ")));
+}
+
+// Every question picture names one word: two files that show the same picture
+// (one train for both trein and stoomtrein) would ask two words with one image.
+void TestDataPictures::questionPicturesAllDiffer() {
+  const QDir dir(dataDir() + "/Plaatjes");
+  const QStringList files = dir.entryList({"*.gif"}, QDir::Files, QDir::Name);
+  QVERIFY2(files.size() > 100, "data/Plaatjes is missing or short");
+  QHash<QByteArray, QString> seen;  // pixels -> first file showing them
+  QStringList same;
+  for (const QString& file : files) {
+    const QImage image = QImage(dir.filePath(file)).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!image.isNull(), qPrintable(file));
+    const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    const QByteArray key = QByteArray::number(image.width()) + 'x' +
+                           QByteArray::number(image.height()) + ':' +
+                           QCryptographicHash::hash(pixels, QCryptographicHash::Sha256);
+    if (seen.contains(key))
+      same << seen[key] + " = " + file;
+    else
+      seen.insert(key, file);
+  }
+  QVERIFY2(same.isEmpty(), qPrintable("the same picture: " + same.join(", ")));
 }
 
 QTEST_MAIN(TestDataPictures)
