@@ -268,7 +268,7 @@ def bloemkool():
 
 def kaasschaaf():
     """A cheese slicer at work on a wedge of cheese: its wide blade rests on the
-    cheese and a thick curl of cheese comes up out of its slot."""
+    cheese and the slice it cut, rolled up, comes out of its slot."""
     c = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
     paste(c, emoji("\U0001F9C0", fit=(150, 104)), bottom=(90, 166))
     sk = Sketch(SIZE, SIZE)
@@ -283,9 +283,17 @@ def kaasschaaf():
     blade = [(76, 70), (136, 54), (150, 62), (154, 84), (150, 106), (136, 114), (76, 98)]
     sk.poly(turned(blade), (205, 210, 222), width=3)
     sk.line(turned([(104, 64), (104, 104)]), (60, 64, 80), 3.5)                       # slot
-    curl = [(104, 64), (104, 104), (96, 108)] + _arc(92, 84, 10, 24, 90, 270) + [(96, 60)]
-    sk.poly(turned(curl), (255, 232, 140), outline=(215, 150, 40), width=2.5)         # the slice
-    sk.d.arc(sk._b((84, 70, 100, 98)), 100, 260, fill=(215, 150, 40), width=round(2 * sk.S))
+    slice_, roll = (255, 232, 140), (215, 150, 40)
+    sk.poly(turned([(104, 62), (104, 106), (96, 106), (96, 62)]), slice_, outline=roll,
+            width=2)                                                          # the slice ...
+    sk.poly(turned([(96, 58), (80, 58), (80, 110), (96, 110)]), slice_, outline=roll,
+            width=2.5)                                                        # ... rolled up
+    sk.line(turned([(84, 64), (84, 104)]), (240, 205, 100), 2)
+    sk.ellipse(_bbox(turned([(88, 58)])[0], 8), slice_, outline=roll, width=2.5)  # its end
+    end = turned([(88, 58)])[0]
+    spiral = [(end[0] + r * math.cos(a), end[1] + r * math.sin(a))
+              for a, r in ((k * 0.5, 0.6 * k / 2.6) for k in range(1, 24))]
+    sk.line(spiral, roll, 1.5)
     paste(c, sk.image(), topleft=(0, 0))
     return _crop_to(c, (SIZE, SIZE))
 
