@@ -51,7 +51,7 @@ PHONEMES = {
     "bergtop": "[[b'ErxtOp]]",
     "zakdoek": "[[z'Agduk]]",
     "zwemles": "[[zv#'EmlEs]]",
-    "ijsbeer": "[[_|'EIzbIr]]",
+    "ijsbeer": "[[_|'EIzb,e:r]]",
     "olifant": "[[_|'o:lif,Ant]]",
 }
 
