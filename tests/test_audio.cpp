@@ -761,6 +761,39 @@ class TestAudio : public QObject {
     QVERIFY2(qAbs(peakAfter(burst) - plain) < plain * 0.03, qPrintable(QString::number(peakAfter(burst))));
   }
 
+  // The music does not hang on how the sound card cuts it into buffers: a
+  // tune rendered in buffers of any size gives the same samples, every note
+  // where it belongs. Cut at every buffer's end, a note near one starts late
+  // or has its attack cut short.
+  void sameSamplesForAnyBufferSize_data() {
+    QTest::addColumn<QString>("tune");
+    for (int k = 1; k <= 7; ++k) QTest::newRow(qPrintable(muziek::deuntje(k))) << muziek::deuntje(k);
+  }
+  void sameSamplesForAnyBufferSize() {
+    QFETCH(QString, tune);
+    if (soundfont::defaultPath().isEmpty()) QSKIP("no soundfont");
+    const QByteArray bytes = readAll(QStringLiteral(KB_SOURCE_DATA "/Geluid/") + tune);
+    constexpr int kFrames = 44100 * 6;
+    auto play = [&](int buffer) {
+      synth::Tune* t = synth::prepare(bytes, 44100, false);
+      std::vector<std::int16_t> buf;
+      if (!t) return buf;
+      buf.resize(std::size_t(kFrames) * 2);
+      for (int done = 0; done < kFrames; done += buffer)
+        synth::render(t, buf.data() + 2 * done, std::min(buffer, kFrames - done), 2);
+      synth::destroy(t);
+      return buf;
+    };
+    const std::vector<std::int16_t> whole = play(2048);
+    QVERIFY(!whole.empty() && peak(whole, 0, kFrames) > 3000);
+    for (int buffer : {1, 64, 441, 1000}) {
+      const std::vector<std::int16_t> cut = play(buffer);
+      const auto apart = std::mismatch(whole.begin(), whole.end(), cut.begin()).first - whole.begin();
+      QVERIFY2(apart == qsizetype(whole.size()),
+               qPrintable(QStringLiteral("%1-frame buffers differ from frame %2 on").arg(buffer).arg(apart / 2)));
+    }
+  }
+
   // Every shipped tune sounds on the system's soundfont, without clipping, and
   // reads only a small part of the font's samples: even on every key, the
   // instruments it names hold less than a quarter of them.

@@ -18,14 +18,17 @@ namespace {
 using soundfont::Modulator;
 namespace sf = soundfont;
 
-constexpr int kBlock = 64;  // frames between updates of envelopes, LFOs and pitch
-// Events are applied at the start of a block; a block is never shorter than
-// this, so a tune with an event on every frame costs no more than a few per block.
-constexpr int kMinBlock = 16;
-// At most this many events go in before a block; the rest wait for the next
-// one. A burst of a million events at one instant must not hold the audio
-// thread (and the interface, which waits on the mixer's lock) for seconds.
+// The tune is rendered in blocks of its own, whatever the caller asks for, so
+// the samples never hang on the sound card's buffers. Envelopes, LFOs and
+// pitch move at the end of every block and at every event, which falls on its
+// own frame: a block is cut there.
+constexpr int kBlock = 64;
+// At most this many events go in during a block, and a block is cut at most
+// this often; the rest wait for the next block. A burst of a million events
+// at one instant, or one on every frame, must not hold the audio thread (and
+// the interface, which waits on the mixer's lock) for seconds.
 constexpr int kMaxEventsPerBlock = 128;
+constexpr int kMaxCutsPerBlock = 16;
 // Zones a note-on may look at: a few hundred in any real font.
 constexpr int kMaxZoneChecks = 4096;
 constexpr int kPolyphony = 64;
@@ -656,7 +659,8 @@ struct Tune {
   bool ended = false;          // the last pass has played; tails still sound
   std::uint64_t tailFrames = 0;
   std::uint64_t clock = 0;     // frames rendered, over every pass
-  std::vector<float> mix;      // stereo
+  std::array<float, 2 * kBlock> block{};  // the last block rendered, stereo
+  int served = kBlock;         // frames of it handed out
   std::array<float, kBlock> bus{};  // what one block sends to the room
   Reverb reverb;
 };
@@ -1042,84 +1046,110 @@ Tune* prepare(const QByteArray& smf, int sampleRate, bool repeat, const QString&
   if (!readSong(bytes, std::size_t(smf.size()), sampleRate, t->song) || t->song.uses.empty()) return nullptr;
   t->font = soundfont::load(fontPath.isEmpty() ? soundfont::defaultPath() : fontPath, t->song.uses);
   if (!t->font) return nullptr;
-  t->mix.resize(4096 * 2);
   t->reverb.setup(sampleRate);
   return t.release();
 }
 
 void destroy(Tune* t) { delete t; }
 
-void render(Tune* t, std::int16_t* out, int frames, int channels) {
-  if (!t || t->done.load(std::memory_order_relaxed) || channels < 1 || frames <= 0) {
-    if (out && channels > 0 && frames > 0)
-      std::memset(out, 0, std::size_t(frames) * std::size_t(channels) * sizeof(std::int16_t));
-    return;
+namespace {
+
+// A pass of the tune has played its last event: its notes are let go, and it
+// starts again or ends. False when it starts again.
+void endPass(Tune& t) {
+  for (Voice& v : t.voices)
+    if (v.on) releaseVoice(v);
+  // A pass that ended at once did not play: silence, never a retry on every
+  // block.
+  if (t.repeat && t.frame > std::uint64_t(t.rate / 2)) {
+    t.next = 0;
+    t.frame = 0;
+    // Every pass starts as the first did: programs, banks and controllers.
+    t.channels = {};
+  } else {
+    t.ended = true;
   }
-  if (t->mix.size() < std::size_t(frames) * 2) t->mix.resize(std::size_t(frames) * 2);
-  float* mix = t->mix.data();
-  float* bus = t->bus.data();
-  std::fill_n(mix, std::size_t(frames) * 2, 0.0f);
-  const std::vector<Event>& ev = t->song.events;
-  for (int done = 0; done < frames;) {
-    if (!t->ended) {
-      for (int applied = 0; applied < kMaxEventsPerBlock && t->next < ev.size() && ev[t->next].frame <= t->frame;
-           ++applied)
-        apply(*t, ev[t->next++]);
-      if (t->next >= ev.size() && t->frame >= t->song.endFrame) {
-        for (Voice& v : t->voices)
-          if (v.on) releaseVoice(v);
-        // A pass that ended at once did not play: silence, never a retry on
-        // every buffer.
-        if (t->repeat && t->frame > std::uint64_t(t->rate / 2)) {
-          t->next = 0;
-          t->frame = 0;
-          // Every pass starts as the first did: programs, banks and controllers.
-          t->channels = {};
-        } else {
-          t->ended = true;
-        }
+}
+
+// The next kBlock frames into t.block, cut at every event.
+void renderBlock(Tune& t) {
+  float* mix = t.block.data();
+  std::fill(t.block.begin(), t.block.end(), 0.0f);
+  if (t.done.load(std::memory_order_relaxed)) return;
+  const std::vector<Event>& ev = t.song.events;
+  int applied = 0, cuts = 0;
+  for (int done = 0; done < kBlock;) {
+    if (!t.ended) {
+      for (; applied < kMaxEventsPerBlock && t.next < ev.size() && ev[t.next].frame <= t.frame; ++applied)
+        apply(t, ev[t.next++]);
+      if (t.next >= ev.size() && t.frame >= t.song.endFrame) {
+        endPass(t);
+        if (!t.ended) continue;  // the next pass's first events, on this frame
       }
     }
-    int n = std::min(kBlock, frames - done);
-    // Up to the next event (one that is already due waits for the next block)
-    // or the end of the pass.
-    std::uint64_t until = 0;
-    if (!t->ended && t->next < ev.size() && ev[t->next].frame > t->frame) until = ev[t->next].frame - t->frame;
-    else if (!t->ended && t->next >= ev.size() && t->frame < t->song.endFrame) until = t->song.endFrame - t->frame;
-    if (until > 0) n = int(std::min<std::uint64_t>(std::max<std::uint64_t>(until, kMinBlock), std::uint64_t(n)));
-    for (Voice& v : t->voices) {
-      if (v.on && v.early && !v.released && double(t->clock - v.startedAt) >= shortestNote(*t)) releaseVoice(v);
-      if (v.on && t->changed[std::size_t(v.channel)]) updateMods(v, t->channels[std::size_t(v.channel)]);
+    // Up to the next event, the end of the pass or a short note's release.
+    std::uint64_t n = std::uint64_t(kBlock - done);
+    if (++cuts < kMaxCutsPerBlock) {
+      if (!t.ended && t.next < ev.size()) {
+        if (ev[t.next].frame > t.frame && applied < kMaxEventsPerBlock) n = std::min(n, ev[t.next].frame - t.frame);
+      } else if (!t.ended && t.frame < t.song.endFrame) {
+        n = std::min(n, t.song.endFrame - t.frame);
+      }
     }
-    t->changed.fill(false);
-    for (Voice& v : t->voices)
-      if (v.on) renderVoice(*t, v, mix + 2 * done, bus, n);
-    t->reverb.process(bus, mix + 2 * done, n);
-    done += n;
-    t->frame += std::uint64_t(n);
-    t->clock += std::uint64_t(n);
+    for (Voice& v : t.voices) {
+      if (v.on && v.early && !v.released) {
+        const auto due = v.startedAt + std::uint64_t(std::ceil(shortestNote(t)));
+        if (t.clock >= due) releaseVoice(v);
+        else if (cuts < kMaxCutsPerBlock) n = std::min(n, due - t.clock);
+      }
+      if (v.on && t.changed[std::size_t(v.channel)]) updateMods(v, t.channels[std::size_t(v.channel)]);
+    }
+    t.changed.fill(false);
+    for (Voice& v : t.voices)
+      if (v.on) renderVoice(t, v, mix + 2 * done, t.bus.data(), int(n));
+    t.reverb.process(t.bus.data(), mix + 2 * done, int(n));
+    done += int(n);
+    t.frame += n;
+    t.clock += n;
   }
-  if (t->ended) {
-    t->tailFrames += std::uint64_t(frames);
-    const bool sounding = t->reverb.sounding() ||
-                          std::any_of(t->voices.begin(), t->voices.end(), [](const Voice& v) { return v.on; });
+  if (t.ended) {
+    t.tailFrames += kBlock;
+    const bool sounding = t.reverb.sounding() ||
+                          std::any_of(t.voices.begin(), t.voices.end(), [](const Voice& v) { return v.on; });
     // Tails of at most a few seconds: a release the font makes endless ends here.
-    if (!sounding || t->tailFrames > std::uint64_t(t->rate) * 4) t->done.store(true);
+    if (!sounding || t.tailFrames > std::uint64_t(t.rate) * 4) t.done.store(true);
+  }
+}
+
+}  // namespace
+
+void render(Tune* t, std::int16_t* out, int frames, int channels) {
+  if (!out || channels < 1 || frames <= 0) return;
+  if (!t || (t->done.load(std::memory_order_relaxed) && t->served == kBlock)) {
+    std::memset(out, 0, std::size_t(frames) * std::size_t(channels) * sizeof(std::int16_t));
+    return;
   }
   auto pcm = [](float x) {
     if (std::isnan(x)) return std::int16_t(0);
     return std::int16_t(std::lrint(std::clamp(x * kMasterGain, -32768.0f, 32767.0f)));
   };
-  for (int i = 0; i < frames; ++i) {
-    const std::int16_t l = pcm(mix[2 * i]), r = pcm(mix[2 * i + 1]);
-    std::int16_t* frame = out + std::size_t(i) * std::size_t(channels);
-    if (channels == 1) {
-      frame[0] = std::int16_t((int(l) + int(r)) / 2);
-      continue;
+  for (int i = 0; i < frames;) {
+    if (t->served == kBlock) renderBlock(*t), t->served = 0;
+    const int n = std::min(frames - i, kBlock - t->served);
+    const float* mix = t->block.data() + 2 * t->served;
+    for (int k = 0; k < n; ++k) {
+      const std::int16_t l = pcm(mix[2 * k]), r = pcm(mix[2 * k + 1]);
+      std::int16_t* frame = out + std::size_t(i + k) * std::size_t(channels);
+      if (channels == 1) {
+        frame[0] = std::int16_t((int(l) + int(r)) / 2);
+        continue;
+      }
+      frame[0] = l;
+      frame[1] = r;
+      for (int c = 2; c < channels; ++c) frame[c] = 0;
     }
-    frame[0] = l;
-    frame[1] = r;
-    for (int c = 2; c < channels; ++c) frame[c] = 0;
+    i += n;
+    t->served += n;
   }
 }
 
