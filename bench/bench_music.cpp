@@ -314,6 +314,18 @@ void noteOffClicks(benchmark::State& state) {
     offs.push_back(off);
   }
   const QByteArray tune = framedTune(events);
+  // The median time from a note-off until the note has fallen under 16 steps (ms).
+  auto stops = [&](const Sound& s) {
+    std::vector<double> ms;
+    for (const std::size_t off : offs) {
+      std::size_t last = off;
+      for (std::size_t i = off; i < off + 2000 && i < s.size(); ++i)
+        if (std::fabs(s.side[0][i]) > 16) last = i + 1;
+      ms.push_back(double(last - off) * 1000 / kRate);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+  };
   auto clicks = [&](const Sound& s) {
     std::vector<double> db;
     for (const std::size_t off : offs) {
@@ -323,13 +335,16 @@ void noteOffClicks(benchmark::State& state) {
     return db;
   };
   for (auto _ : state) {
-    const std::vector<double> mine = clicks(ours(tune, sineFont()));
+    const Sound mySound = ours(tune, sineFont());
+    const std::vector<double> mine = clicks(mySound);
+    state.counters["stop_ms"] = stops(mySound);
     std::vector<double> sorted = mine;
     std::sort(sorted.begin(), sorted.end());
     state.counters["median_dB"] = sorted[sorted.size() / 2], state.counters["loudest_dB"] = sorted.back();
     const Sound ref = reference(tune, sineFont());
     if (ref.size() == 0) continue;
     const std::vector<double> theirs = clicks(ref);
+    state.counters["ref_stop_ms"] = stops(ref);
     double worst = -1e9;
     int over = 0;
     for (std::size_t i = 0; i < mine.size(); ++i) worst = std::max(worst, mine[i] - theirs[i]), over += mine[i] - theirs[i] > 3;

@@ -35,6 +35,9 @@ constexpr int kPolyphony = 64;
 constexpr int kMaxMods = 24;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kShortestRelease = 0.015;  // seconds
+// Frames over which a release's fall sets in, followed in stretches of
+// kEaseStretch frames.
+constexpr int kEase = 64, kEaseStretch = 8;
 // Output level: the shipped tunes as loud as they always were beside the
 // sound effects, with room left before clipping.
 constexpr float kMasterGain = 1.165f;
@@ -281,6 +284,10 @@ struct VolEnv {
   double left = 0;  // frames left in a timed stage
   double delay = 0, attack = 0, hold = 0, decay = 0, release = 0, sustainCb = 0;
   double amp = 0, cb = 0;
+  // A release's fall quickens from nothing over its first `ease` frames, and
+  // is steeper after so that it ends when it would have: a fall that starts
+  // at full speed has a corner, heard as a click in the shortest releases.
+  double ease = 0, since = 0;
 
   void start() {
     stage = kDelay;
@@ -292,6 +299,8 @@ struct VolEnv {
     if (stage == kDone || stage == kRelease) return;
     if (stage == kDelay || stage == kAttack) cb = amp > 1e-5 ? -200 * std::log10(amp) : 1000;
     stage = kRelease;
+    ease = std::min<double>(kEase, release / 2);
+    since = 0;
   }
   void advance(double n) {
     while (n > 0 && stage != kDone && stage != kSustain) {
@@ -315,12 +324,15 @@ struct VolEnv {
           if (cb >= 1000) stage = kDone;
           amp = gainOf(cb);
           break;
-        case kRelease:
-          cb = release > 0 ? cb + n * 1000 / release : 1000;
+        case kRelease: {
+          auto fallen = [this](double x) { return x < ease ? x * x / (2 * ease) : x - ease / 2; };
+          cb = release > 0 ? cb + (fallen(since + n) - fallen(since)) * 1000 / (release - ease / 2) : 1000;
+          since += n;
           n = 0;
           if (cb >= 1000) stage = kDone;
           amp = stage == kDone ? 0 : gainOf(cb);
           break;
+        }
         default:
           n = 0;
       }
@@ -385,6 +397,14 @@ struct Lfo {
   }
 };
 
+// A stretch of a voice: where each of its gains and filter coefficients
+// stands and how much it moves each frame, so that nothing steps.
+struct Ramp {
+  double left = 0, right = 0, send = 0;
+  double dLeft = 0, dRight = 0, dSend = 0;
+  std::array<double, 5> coef{1, 0, 0, 0, 0}, dCoef{};  // the low-pass: b0 b1 b2 a1 a2
+};
+
 struct Voice {
   bool on = false;
   int channel = 0, key = 0, vel = 0, pitchKey = 0, exclusive = 0;
@@ -403,10 +423,16 @@ struct Voice {
   ModEnv modEnv;
   Lfo modLfo, vibLfo;
   bool wrapped = false;  // has gone round its loop: the point before the loop start is its end
-  bool started = false;  // has rendered a block: there is something to ramp from
-  double gain = 0;  // at the end of the last block
-  double left = 0, right = 0, send = 0;  // pan and reverb send at the end of the last block
-  std::array<double, 5> coef{1, 0, 0, 0, 0};  // the low-pass: b0 b1 b2 a1 a2
+  bool started = false;  // has rendered: there is something to ramp from
+  // Its gains and filter move in stretches of a block of its own, from its
+  // start or from the last event that changed it (a note-off, a controller):
+  // a stretch is never shorter, wherever the event falls, so a note-off
+  // begins its fall alike on any frame.
+  int stretchLeft = 0;  // frames to go in this stretch
+  double panLeft = 0, panRight = 0;  // the pan's gains, worked out when it moves
+  Ramp ramp;
+  std::array<double, 5> coefTo{1, 0, 0, 0, 0};  // where this stretch takes the filter
+  double gain = 0;  // where this stretch takes the envelope's gain
   double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
   double lastFc = -1, lastQ = -1;
   double resonanceCut = 0;  // centibels the filter's resonance takes off
@@ -765,6 +791,7 @@ void startVoice(Tune& t, int channel, int key, int vel, const sf::Zone& pz, cons
 
 void releaseVoice(Voice& v) {
   v.released = true;
+  v.stretchLeft = 0;
   v.held = false;
   v.vol.releaseNow();
   v.modEnv.releaseNow();
@@ -861,15 +888,6 @@ void apply(Tune& t, const Event& e) {
   t.changed[std::size_t(ch)] = true;
 }
 
-// One block of a voice: where each of its gains and filter coefficients
-// starts and how much it moves each frame, so that nothing steps at the
-// block's edge.
-struct Ramp {
-  double left, right, send;
-  double dLeft, dRight, dSend;
-  std::array<double, 5> coef, dCoef;
-};
-
 // The sample at point `j` of a looping voice, or one near the sample's ends:
 // past the loop's end the loop starts again, and once it has gone round, the
 // point before its start is its end.
@@ -954,14 +972,19 @@ void playBlock(Voice& v, const Ramp& ramp, double step, bool loop, float* mix, f
   v.y1 = kFilter != kOpen ? y1 : x1, v.y2 = kFilter != kOpen ? y2 : x2;
 }
 
-// Adds `n` frames (at most one block) of one voice to the stereo mix and the
-// room's input.
-void renderVoice(Tune& t, Voice& v, float* mix, float* bus, int n) {
+// Begins a stretch of a voice: where its gains, pan, send and filter are to
+// stand a block from now (less while a release sets in), and how far they
+// move each frame till then.
+void beginStretch(Tune& t, Voice& v) {
   const sf::Sample& s = *v.sample;
-  // The block sounds at where the envelope stands at its end, as the volume
-  // ramps to there.
-  v.modEnv.advance(n);
-  const double modEnv = v.modEnv.level, modLfo = v.modLfo.value(), vibLfo = v.vibLfo.value();
+  // The stretch sounds at where the envelopes stand at its end, as the
+  // volume ramps to there.
+  const int length = v.vol.stage == kRelease && v.vol.since < v.vol.ease ? kEaseStretch : kBlock;
+  ModEnv modEnvThen = v.modEnv;
+  modEnvThen.advance(length);
+  VolEnv volThen = v.vol;
+  volThen.advance(length);
+  const double modEnv = modEnvThen.level, modLfo = v.modLfo.value(), vibLfo = v.vibLfo.value();
   const double root = v.g(sf::kRootKey) >= 0 ? v.g(sf::kRootKey) : s.rootKey;
   const double cents = (v.pitchKey - root) * v.g(sf::kScaleTuning) + v.g(sf::kCoarseTune) * 100 +
                        v.g(sf::kFineTune) + s.correction + v.g(sf::kPitch) + modEnv * v.g(sf::kModEnvToPitch) +
@@ -970,13 +993,13 @@ void renderVoice(Tune& t, Voice& v, float* mix, float* bus, int n) {
     v.lastCents = cents;
     v.lastStep = std::pow(2.0, std::clamp(cents, -12000.0, 12000.0) / 1200.0) * s.rate / t.rate;
   }
-  const double step = v.lastStep;
 
   // A two-pole low-pass; open when its corner lies near the top of the band.
   const double fc = std::clamp(v.g(sf::kFilterFc) + modEnv * v.g(sf::kModEnvToFilterFc) +
                                    modLfo * v.g(sf::kModLfoToFilterFc), 1500.0, 13500.0);
   const double q = std::clamp(v.g(sf::kFilterQ), 0.0, 960.0);
-  std::array<double, 5> coef = v.coef;
+  Ramp& ramp = v.ramp;
+  std::array<double, 5> coef = v.coefTo;
   if (std::fabs(fc - v.lastFc) > 1 || q != v.lastQ) {
     v.lastFc = fc, v.lastQ = q;
     const double hz = 8.176 * std::pow(2.0, fc / 1200);
@@ -999,40 +1022,50 @@ void renderVoice(Tune& t, Voice& v, float* mix, float* bus, int n) {
   const double att = std::clamp(std::clamp(0.4 * v.gen[sf::kAttenuation] + v.mod[sf::kAttenuation], 0.0, 1440.0) -
                                     modLfo * v.g(sf::kModLfoToVolume) + v.resonanceCut,
                                 0.0, 1440.0);
-  const double from = v.gain;
-  v.vol.advance(n);
-  v.modLfo.advance(n);
-  v.vibLfo.advance(n);
   if (att != v.lastAtt) v.lastAtt = att, v.lastAttGain = gainOf(att);
-  const double to = v.vol.amp * v.lastAttGain;
+  const double to = volThen.amp * v.lastAttGain;
   v.gain = to;
   const double pan = std::clamp(v.g(sf::kPan), -500.0, 500.0);
-  double left = v.left, right = v.right;
   if (pan != v.lastPan) {
     v.lastPan = pan;
-    left = std::cos((pan + 500) / 1000 * kPi / 2), right = std::sin((pan + 500) / 1000 * kPi / 2);
+    v.panLeft = std::cos((pan + 500) / 1000 * kPi / 2), v.panRight = std::sin((pan + 500) / 1000 * kPi / 2);
   }
   const double send = std::clamp(v.g(sf::kReverbSend), 0.0, 1000.0) / 1000;
   if (!v.started) {
+    // From silence, and from the filter it starts with.
     v.started = true;
-    v.left = left, v.right = right, v.send = send;
-    v.coef = coef;
+    ramp.coef = coef;
   }
-  Ramp ramp;
-  ramp.left = from * v.left, ramp.right = from * v.right, ramp.send = from * v.send;
-  ramp.dLeft = (to * left - ramp.left) / n, ramp.dRight = (to * right - ramp.right) / n;
-  ramp.dSend = (to * send - ramp.send) / n;
-  ramp.coef = v.coef;
-  for (std::size_t k = 0; k < 5; ++k) ramp.dCoef[k] = (coef[k] - v.coef[k]) / n;
-  v.left = left, v.right = right, v.send = send;
-  v.coef = coef;
+  ramp.dLeft = (to * v.panLeft - ramp.left) / length, ramp.dRight = (to * v.panRight - ramp.right) / length;
+  ramp.dSend = (to * send - ramp.send) / length;
+  for (std::size_t k = 0; k < 5; ++k) ramp.dCoef[k] = (coef[k] - ramp.coef[k]) / length;
+  v.coefTo = coef;
+  v.stretchLeft = length;
+}
 
-  const bool loop = v.loops || (v.loopsUntilRelease && !v.released);
-  const std::array<double, 5> open{1, 0, 0, 0, 0};
-  if (ramp.coef != coef) playBlock<kMoving>(v, ramp, step, loop, mix, bus, n);
-  else if (coef != open) playBlock<kStill>(v, ramp, step, loop, mix, bus, n);
-  else playBlock<kOpen>(v, ramp, step, loop, mix, bus, n);
-  if (v.vol.stage == kDone) v.on = false;
+// Adds `n` frames of one voice to the stereo mix and the room's input.
+void renderVoice(Tune& t, Voice& v, float* mix, float* bus, int n) {
+  while (n > 0 && v.on) {
+    if (v.stretchLeft == 0) beginStretch(t, v);
+    const int m = std::min(n, v.stretchLeft);
+    Ramp& ramp = v.ramp;
+    const bool loop = v.loops || (v.loopsUntilRelease && !v.released);
+    const std::array<double, 5> open{1, 0, 0, 0, 0};
+    const bool moving = ramp.dCoef != std::array<double, 5>{};
+    if (moving) playBlock<kMoving>(v, ramp, v.lastStep, loop, mix, bus, m);
+    else if (ramp.coef != open) playBlock<kStill>(v, ramp, v.lastStep, loop, mix, bus, m);
+    else playBlock<kOpen>(v, ramp, v.lastStep, loop, mix, bus, m);
+    ramp.left += m * ramp.dLeft, ramp.right += m * ramp.dRight, ramp.send += m * ramp.dSend;
+    if (moving)
+      for (std::size_t k = 0; k < 5; ++k) ramp.coef[k] += m * ramp.dCoef[k];
+    v.modEnv.advance(m);
+    v.vol.advance(m);
+    v.modLfo.advance(m);
+    v.vibLfo.advance(m);
+    if (v.vol.stage == kDone) v.on = false;
+    v.stretchLeft -= m;
+    n -= m, mix += 2 * m, bus += m;
+  }
 }
 
 }  // namespace
@@ -1102,7 +1135,10 @@ void renderBlock(Tune& t) {
         if (t.clock >= due) releaseVoice(v);
         else if (cuts < kMaxCutsPerBlock) n = std::min(n, due - t.clock);
       }
-      if (v.on && t.changed[std::size_t(v.channel)]) updateMods(v, t.channels[std::size_t(v.channel)]);
+      if (v.on && t.changed[std::size_t(v.channel)]) {
+        updateMods(v, t.channels[std::size_t(v.channel)]);
+        v.stretchLeft = 0;
+      }
     }
     t.changed.fill(false);
     for (Voice& v : t.voices)
