@@ -257,17 +257,18 @@ double powerAbove(const std::vector<double>& x, std::size_t from, std::size_t n,
 }
 
 // How far a held note's level moves (dB, largest over smallest) in windows of
-// 0.1 s from 3 s to 20 s, at its fundamental.
+// 0.1 s from 3 s to 20 s: at its pitch `hz`, or (0) its whole level.
 double swing(const std::vector<double>& x, double hz) {
   double low = 1e300, high = 0;
   for (std::size_t from = 3 * kRate; from + 4410 <= std::size_t(20 * kRate) && from + 4410 <= x.size(); from += 4410) {
-    double re = 0, im = 0;
+    double re = 0, im = 0, sum = 0;
     for (std::size_t i = 0; i < 4410; ++i) {
       const double w = 0.5 - 0.5 * std::cos(2 * kPi * double(i) / 4410), v = x[from + i];
       re += w * v * std::cos(2 * kPi * hz * double(from + i) / kRate);
       im += w * v * std::sin(2 * kPi * hz * double(from + i) / kRate);
+      sum += v * v;
     }
-    const double level = std::hypot(re, im);
+    const double level = hz > 0 ? std::hypot(re, im) : std::sqrt(sum);
     low = std::min(low, level), high = std::max(high, level);
   }
   return high > 0 ? 20 * std::log10(high / low) : 0;
@@ -283,18 +284,16 @@ QByteArray heldNote(int program, int key) {
                      {21 * kRate, QByteArray::fromHex("80") + char(key) + char(64)}});
 }
 
-constexpr double kMiddleC = 261.63;
-
 void heldNoteLevel(benchmark::State& state) {
   const QString font = soundfont::defaultPath();
   for (auto _ : state) {
     const Sound sine = ours(heldNote(0, 69), sineFont()), organ = ours(heldNote(19, 60), font);
     state.counters["sine_L_dB"] = swing(sine.side[0], 440), state.counters["sine_R_dB"] = swing(sine.side[1], 440);
-    state.counters["organ_L_dB"] = swing(organ.side[0], kMiddleC), state.counters["organ_R_dB"] = swing(organ.side[1], kMiddleC);
+    state.counters["organ_L_dB"] = swing(organ.side[0], 0), state.counters["organ_R_dB"] = swing(organ.side[1], 0);
     const Sound refSine = reference(heldNote(0, 69), sineFont()), refOrgan = reference(heldNote(19, 60), font);
     if (refSine.size() == 0 || refOrgan.size() == 0) continue;
     state.counters["ref_sine_L_dB"] = swing(refSine.side[0], 440), state.counters["ref_sine_R_dB"] = swing(refSine.side[1], 440);
-    state.counters["ref_organ_L_dB"] = swing(refOrgan.side[0], kMiddleC), state.counters["ref_organ_R_dB"] = swing(refOrgan.side[1], kMiddleC);
+    state.counters["ref_organ_L_dB"] = swing(refOrgan.side[0], 0), state.counters["ref_organ_R_dB"] = swing(refOrgan.side[1], 0);
   }
 }
 BENCHMARK(heldNoteLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -457,12 +456,19 @@ void roomLevels(benchmark::State& state) {
       const QByteArray dryTuneBytes = dryTune(wetTune);
       const Sound ow = ours(wetTune, font), od = ours(dryTuneBytes, dry);
       const Sound rw = reference(wetTune, font), rd = reference(dryTuneBytes, dry);
-      const double room = 10 * std::log10(total(bands(ow, &od)) / total(bands(rw, &rd)));
+      const std::vector<double> mine = bands(ow, &od), theirs = bands(rw, &rd);
+      const double room = 10 * std::log10(total(mine) / total(theirs));
+      if (std::getenv("KB_BANDS")) {
+        std::fprintf(stderr, "%-12s", name);
+        for (std::size_t c = 0; c < mine.size(); ++c) std::fprintf(stderr, "%7.2f", 10 * std::log10(mine[c] / theirs[c]));
+        std::fprintf(stderr, "\n");
+      }
       state.counters[std::string("room_dB_") + name] = room;
       worstRoom = std::max(worstRoom, std::fabs(room));
       const std::vector<double> a = bands(od), b = bands(rd);
       for (std::size_t c = 0; c < a.size(); ++c) {
         const double d = std::fabs(10 * std::log10(a[c] / b[c]));
+        if (std::getenv("KB_BANDS")) std::fprintf(stderr, "%s dry band %zu: %.2f\n", name, c, 10 * std::log10(a[c] / b[c]));
         worstDry = std::max(worstDry, d), dryWithin += d <= 0.25, ++dryBands;
       }
     }

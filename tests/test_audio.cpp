@@ -493,7 +493,8 @@ class TestAudio : public QObject {
   // answer to it (what the full send adds to the same note without) keeps
   // changing in strength. A room that stands still answers a steady note
   // with a steady one, as loud as its resonance there happens to be (here the
-  // strength varies by a quarter of its mean, standing still by nothing).
+  // strength varies by some 6% of its mean, standing still by nothing; lines
+  // that drift twice as far vary it more, and swell the note by over 1 dB).
   // 3 s of a note held on `program` of the test font, at full reverb send or none.
   static std::vector<std::int16_t> heldNote(int program, bool send) {
     return onSine(head(1) + chunk("MTrk", QByteArray::fromHex("00c0") + char(program) + QByteArray::fromHex("00b05b") +
@@ -514,7 +515,7 @@ class TestAudio : public QObject {
     for (const double l : level) spread += (l - mean) * (l - mean);
     spread = std::sqrt(spread / double(level.size())) / mean;
     QVERIFY2(mean > 30, qPrintable(QString::number(mean)));
-    QVERIFY2(spread > 0.1, qPrintable(QStringLiteral("the answer's strength varies by %1 of its mean").arg(spread)));
+    QVERIFY2(spread > 0.04, qPrintable(QStringLiteral("the answer's strength varies by %1 of its mean").arg(spread)));
   }
 
   // ... yet the note itself, with the room's answer, keeps its level: on each

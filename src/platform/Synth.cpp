@@ -519,8 +519,9 @@ class Reverb {
   // Lengths in frames at 44.1 kHz, mutually prime so their echoes do not pile
   // up (the room's tests name them too).
   static constexpr double kLengths[kLines] = {1433, 1601, 1867, 2053, 2251, 2399, 2617, 2837};
-  // Frames each length drifts either way, and how fast (Hz).
-  static constexpr double kDepth[kLines] = {0, 12, 0, 12, 0, 12, 0, 12};
+  // Frames each length drifts either way, and how fast (Hz). Twice as far
+  // swells a held note by over a decibel as its echo turns against it.
+  static constexpr double kDepth[kLines] = {0, 6, 0, 6, 0, 6, 0, 6};
   static constexpr double kDrift[kLines] = {0, 0.37, 0, 0.47, 0, 0.59, 0, 0.67};
   static constexpr double kDecay = 0.97;  // seconds to die away by 60 dB
   static constexpr std::array<double, 4> kPasses = {131, 193, 283, 359};
@@ -532,7 +533,7 @@ class Reverb {
   static constexpr float kLeft[kLines] = {1, 1, -1, -1, 1, 1, -1, -1};
   static constexpr float kRight[kLines] = {1, -1, -1, 1, -1, 1, 1, -1};
   // Each side hears mostly itself and a quarter of the other.
-  static constexpr float kWet = 13.0f, kSame = 0.75f, kCross = 0.25f;
+  static constexpr float kWet = 14.0f, kSame = 0.75f, kCross = 0.25f;
   // Inside the room, where a step of the output is some 60 times larger.
   static constexpr float kQuiet = 2e-4f;
   struct Line {
