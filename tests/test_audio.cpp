@@ -21,6 +21,7 @@
 #include "platform/Sound.h"
 #include "platform/SoundFont.h"
 #include "platform/Synth.h"
+#include "platform/synth/Reverb.h"
 #include "shell/Muziek.h"
 
 using platform::MediaPlayer;
@@ -449,6 +450,42 @@ class TestAudio : public QObject {
     QVERIFY(plain > 3000);
     const double got = 20 * std::log10(level(controller) / plain);
     QVERIFY2(qAbs(got - db) < 0.1, qPrintable(QStringLiteral("%1 dB, not %2").arg(got).arg(db)));
+  }
+
+  // The room on its own, answering an impulse: it rings, and while its tail
+  // can be heard it keeps sounding; once its input and lines are quiet it
+  // rests, silent to the last sample and with nothing to do, and the next
+  // input wakes it to answer as loud as before.
+  void roomRestsWhenQuietAndWakesOnInput() {
+    synth::Reverb room;
+    room.setup(44100);
+    QVERIFY(!room.sounding());
+    // The loudest sample of the room's answer to an impulse in `seconds` of
+    // blocks, the loudest of its last second, and whether it sounded after 1 s.
+    auto answer = [&](double seconds, float& loudest, float& last, bool& soundingAt1s) {
+      loudest = last = 0;
+      const int blocks = int(seconds * 44100 / synth::kBlock);
+      for (int b = 0; b < blocks; ++b) {
+        std::array<float, synth::kBlock> in{};
+        std::array<float, 2 * synth::kBlock> mix{};
+        if (b == 0) in[0] = 20000;
+        room.process(in.data(), mix.data(), synth::kBlock);
+        for (const float x : mix) {
+          loudest = std::max(loudest, std::fabs(x));
+          if (b >= blocks - 44100 / synth::kBlock) last = std::max(last, std::fabs(x));
+        }
+        if (b == 44100 / synth::kBlock) soundingAt1s = room.sounding();
+      }
+    };
+    float first = 0, firstLast = 0, again = 0, againLast = 0;
+    bool sounding = false, soundingAgain = false;
+    answer(5, first, firstLast, sounding);
+    QVERIFY2(first > 100, qPrintable(QString::number(first)));
+    QVERIFY(sounding);
+    QVERIFY2(!room.sounding() && firstLast == 0, qPrintable(QStringLiteral("still %1 in its last second").arg(firstLast)));
+    answer(5, again, againLast, soundingAgain);
+    QVERIFY2(std::fabs(again - first) < first * 0.2, qPrintable(QStringLiteral("%1 against %2").arg(again).arg(first)));
+    QVERIFY(soundingAgain && !room.sounding() && againLast == 0);
   }
 
   // The tail of a burst of noise (program 6, 0.2 s at full send) through the room.
