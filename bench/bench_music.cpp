@@ -25,6 +25,7 @@
 #include "platform/Midi.h"
 #include "platform/SoundFont.h"
 #include "platform/Synth.h"
+#include "Fft.h"
 
 namespace {
 
@@ -215,27 +216,6 @@ Sound reference(const QByteArray& tune, const QString& font) {
     at += 8 + size + (size & 1);
   }
   return out;
-}
-
-void fft(std::vector<std::complex<double>>& a) {
-  const std::size_t n = a.size();
-  for (std::size_t i = 1, j = 0; i < n; ++i) {
-    std::size_t bit = n >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) std::swap(a[i], a[j]);
-  }
-  for (std::size_t len = 2; len <= n; len <<= 1) {
-    const std::complex<double> w = std::polar(1.0, -2 * kPi / double(len));
-    for (std::size_t i = 0; i < n; i += len) {
-      std::complex<double> turn = 1;
-      for (std::size_t k = 0; k < len / 2; ++k, turn *= w) {
-        const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * turn;
-        a[i + k] = u + v;
-        a[i + k + len / 2] = u - v;
-      }
-    }
-  }
 }
 
 // The power spectrum of `n` frames (a power of two) of one side from `from`,
