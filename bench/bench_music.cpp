@@ -6,7 +6,7 @@
 // And how it sounds against FluidSynth on the same font, where fluidsynth is
 // installed (its figures are skipped where it is not): a held note's level
 // movement, the shortest release's note-offs, every tune's room level and its
-// dry bands.
+// dry bands (KB_BANDS=1 prints them per octave band).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
