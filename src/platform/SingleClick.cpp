@@ -208,6 +208,52 @@ class KeyGuard : public QObject {
   QHash<qint64, quint64> releasedAt_;
 };
 
+// Once a window hands over it is only hidden until it is deleted; input and
+// timer events still queued for it (the second half of a double-click, a key
+// pressed while the next window is built) must not reach it or its children,
+// whatever event filters the exercise installed.
+class HandOverGuard : public QObject {
+ public:
+  explicit HandOverGuard(QWidget* window) : QObject(window), window_(window) {
+    qApp->installEventFilter(this);
+  }
+  ~HandOverGuard() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::ContextMenu:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+      case QEvent::TabletMove:
+      case QEvent::Timer:
+        for (QObject* p = o; p; p = p->parent())
+          if (p == window_) return true;
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QWidget* window_;
+};
+
 }  // namespace
 
 void guardSpotAfterClick(QWidget* control) {
@@ -217,5 +263,7 @@ void guardSpotAfterClick(QWidget* control) {
 }
 
 void keysActOncePerPress() { KeyGuard::install(); }
+
+void shutOutAfterHandOver(QWidget* window) { new HandOverGuard(window); }
 
 }  // namespace platform

@@ -21,4 +21,8 @@ void guardSpotAfterClick(QWidget* control);
 // From here on, held keys act once (see above); typing repeats as before.
 void keysActOncePerPress();
 
+// A window that has handed over to the next one is only hidden until it is
+// deleted: from here on no input or timer event reaches it or its children.
+void shutOutAfterHandOver(QWidget* window);
+
 }  // namespace platform
