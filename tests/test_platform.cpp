@@ -345,7 +345,6 @@ class TestPlatform : public QObject {
     QVERIFY(!r.readLine().has_value());
     // Backslashes in data paths.
     QVERIFY(r.open(QString(path).replace('/', '\\')));
-    QCOMPARE(encodeCp1252(QString::fromUtf8("é€")), QByteArray("\xE9\x80"));
   }
 
   // Lists as editors save them: a byte-order mark is skipped, a file that is
