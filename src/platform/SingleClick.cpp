@@ -140,11 +140,13 @@ class ClickNoter : public QObject {
 // help text. Judged on the widget that takes the key, once the window passed it on.
 class KeyGuard : public QObject {
  public:
-  static void install() {
+  static void install(KeyRepeats how) {
     static QPointer<KeyGuard> guard;
-    if (guard) return;
-    guard = new KeyGuard(qApp);
-    qApp->installEventFilter(guard);
+    if (!guard) {
+      guard = new KeyGuard(qApp);
+      qApp->installEventFilter(guard);
+    }
+    guard->serverRepeats_ = how == KeyRepeats::AsReleaseAndPress;
   }
 
  protected:
@@ -166,16 +168,13 @@ class KeyGuard : public QObject {
     }
     // The same key on the keyboard, whatever Shift makes of it.
     const qint64 key = ke->nativeScanCode() ? -qint64(ke->nativeScanCode()) : qint64(ke->key());
-    // An X server repeats a key as a release and a press at one time; Qt
-    // tells so only when it finds both in its queue at once, which a busy
-    // machine may keep from it.
-    static const bool serverRepeats = QGuiApplication::platformName() == QLatin1String("xcb");
+    // An X server repeats a key as a release and a press at one time.
     const quint64 t = ke->timestamp();
     bool repeat = ke->isAutoRepeat();
     if (type == QEvent::KeyRelease) {
-      if (serverRepeats && t != 0) releasedAt_[key] = t;
+      if (serverRepeats_ && t != 0) releasedAt_[key] = t;
     } else {
-      repeat = repeat || (serverRepeats && t != 0 && releasedAt_.value(key) == t);
+      repeat = repeat || (serverRepeats_ && t != 0 && releasedAt_.value(key) == t);
       if (!repeat) {
         pressedIn_[key] = w->window();
         return false;
@@ -204,6 +203,7 @@ class KeyGuard : public QObject {
     }
   }
 
+  bool serverRepeats_ = false;  // a release and a press at one time are a repeat
   QHash<qint64, QPointer<QWidget>> pressedIn_;
   QHash<qint64, quint64> releasedAt_;
 };
@@ -262,7 +262,13 @@ void guardSpotAfterClick(QWidget* control) {
   control->installEventFilter(new ClickNoter(control));
 }
 
-void keysActOncePerPress() { KeyGuard::install(); }
+KeyRepeats keyRepeatsOf(const QString& platformName) {
+  return platformName == QLatin1String("xcb") ? KeyRepeats::AsReleaseAndPress : KeyRepeats::Flagged;
+}
+
+void keysActOncePerPress() { keysActOncePerPress(keyRepeatsOf(QGuiApplication::platformName())); }
+
+void keysActOncePerPress(KeyRepeats how) { KeyGuard::install(how); }
 
 void shutOutAfterHandOver(QWidget* window) { new HandOverGuard(window); }
 
