@@ -67,7 +67,8 @@ void ExerciseWindow::buildControls() {
   lbl1->setFont(tw::font(kArial, 15.75, true));
   lbl1->setStyleSheet(css("color", "#0000FF"));
   lbl1->setAlignment(Qt::AlignCenter);
-  lblScore = makeLabel(QStringLiteral("lblScore"), QStringLiteral("0"), 3720, 6720, 735, 645);
+  // As wide as puts the number as far before "op" as the second number after it.
+  lblScore = makeLabel(QStringLiteral("lblScore"), QStringLiteral("0"), 3720, 6720, 615, 645);
   lblScore->setFont(tw::font(kArial, 27.75, true));
   lblScore->setStyleSheet(css("color", "#0000FF"));
   lblScore->setAlignment(Qt::AlignRight | Qt::AlignTop);
