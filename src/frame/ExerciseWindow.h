@@ -26,8 +26,8 @@
 //    exercise's overrides).
 // 3. Register the windows in src/exercises/Registry.cpp:
 //
-//      {{"frmKwispelBol1A", "frmKwispelBol1B", "frmKwispelBol1C"},
-//       [](const QString& n, ShellServices& s) { return frame::make<ex1::Window>(n, s); }},
+//      {ex1::windowNames(),
+//       [](const QString& n, ShellServices& s) { return frame::make<ex1::Window>(*ex1::variant(n), s); }},
 //
 //    frame::make constructs the window and calls load().
 //
