@@ -25,7 +25,7 @@ struct Entry {
 const std::vector<Entry>& entries() {
   static const std::vector<Entry> table = {
       {ex1::windowNames(),
-       [](const QString& n, ShellServices& s) { return frame::make<ex1::Window>(*ex1::variant(n), s); }},
+       [](const QString& n, ShellServices& s) { return frame::make<ex1::SyllableWheelsWindow>(*ex1::variant(n), s); }},
       {ex2::windowNames(),
        [](const QString& n, ShellServices& s) { return frame::make<ex2::Ex2Window>(*ex2::variant(n), s); }},
       {ex3::windowNames(),

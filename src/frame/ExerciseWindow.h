@@ -27,7 +27,7 @@
 // 3. Register the windows in src/exercises/Registry.cpp:
 //
 //      {ex1::windowNames(),
-//       [](const QString& n, ShellServices& s) { return frame::make<ex1::Window>(*ex1::variant(n), s); }},
+//       [](const QString& n, ShellServices& s) { return frame::make<ex1::SyllableWheelsWindow>(*ex1::variant(n), s); }},
 //
 //    frame::make constructs the window and calls load().
 //

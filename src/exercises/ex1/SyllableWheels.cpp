@@ -72,7 +72,7 @@ QString turned(const QString& caption, Arrow arrow, const QString& a, const QStr
 
 int candidateForDraw(int worp) { return worp <= 4 ? 0 : worp == 5 ? 1 : 2; }
 
-Window::Window(const Variant& variant, ShellServices& shell)
+SyllableWheelsWindow::SyllableWheelsWindow(const Variant& variant, ShellServices& shell)
     : ExerciseWindow(variant.features, shell), hasQuestionPicture_(variant.features.pictureOption) {
   makeInstruction(QStringLiteral("Label2"),
                   QStringLiteral("Je zoekt achtereenvolgens 20 willekeurige woorden."), 360, 120);
@@ -118,7 +118,7 @@ Window::Window(const Variant& variant, ShellServices& shell)
                                       QStringLiteral("%1%2").arg(QChar::fromLatin1(rows[r]).toLower()).arg(k + 1));
 }
 
-void Window::storeFields(const QStringList& velden) {
+void SyllableWheelsWindow::storeFields(const QStringList& velden) {
   int field = 0;
   if (hasQuestionPicture_) {
     // A picture that cannot be loaded leaves the spot empty, never the last one.
@@ -129,7 +129,7 @@ void Window::storeFields(const QStringList& velden) {
     for (int k = 0; k < 3; ++k) txtWoord[r][k]->setText(velden[field++]);
 }
 
-void Window::OpgaveTonen() {
+void SyllableWheelsWindow::OpgaveTonen() {
   int* worp[3] = {&worp1, &worp2, &worp3};
   for (int k = 0; k < 3; ++k) {
     *worp[k] = rnd::draw(9, 1);
@@ -137,23 +137,23 @@ void Window::OpgaveTonen() {
   }
 }
 
-void Window::arrowClick(int k, Arrow arrow) {
+void SyllableWheelsWindow::arrowClick(int k, Arrow arrow) {
   play(geluidKlik);
   lblWoord[k]->setText(turned(lblWoord[k]->text(), arrow, txtWoord[0][k]->text(),
                               txtWoord[1][k]->text(), txtWoord[2][k]->text()));
 }
 
-bool Window::judge() {
+bool SyllableWheelsWindow::judge() {
   for (int k = 0; k < 3; ++k)
     if (lblWoord[k]->text() != txtWoord[1][k]->text()) return false;
   return true;
 }
 
-QString Window::rightWord() const {
+QString SyllableWheelsWindow::rightWord() const {
   return txtWoord[1][0]->text() + txtWoord[1][1]->text() + txtWoord[1][2]->text();
 }
 
-void Window::reveal(bool juist) {
+void SyllableWheelsWindow::reveal(bool juist) {
   if (juist) return;
   platform::msgBox(this, QStringLiteral("Oeps ! Een foutje !"),
                    QStringLiteral("Sorry ! Het juiste antwoord was : ") + rightWord(),

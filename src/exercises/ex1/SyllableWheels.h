@@ -27,10 +27,10 @@ QString turned(const QString& caption, Arrow arrow, const QString& a, const QStr
 // The start draw of one wheel (1 to 9): 1..4 show a, 5 shows b, 6..9 show c.
 int candidateForDraw(int worp);  // 0 = a, 1 = b, 2 = c
 
-class Window : public frame::ExerciseWindow {
+class SyllableWheelsWindow : public frame::ExerciseWindow {
   Q_OBJECT
  public:
-  Window(const Variant& variant, ShellServices& shell);
+  SyllableWheelsWindow(const Variant& variant, ShellServices& shell);
 
   int worp1 = 0, worp2 = 0, worp3 = 0;
 
