@@ -22,6 +22,7 @@
 #include "platform/Screen.h"
 #include "platform/SingleClick.h"
 #include "platform/Sound.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 #include "platform/Verloop.h"
@@ -493,7 +494,7 @@ void ExerciseWindow::closeEvent(QCloseEvent* e) {
 
 void ExerciseWindow::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(e->rect(), tw::hex(QStringLiteral("#E0E0E0")));
+  p.fillRect(e->rect(), style::kGrey);
   // Only the exposed part is converted for drawing, a band at a time.
   const QRect part = e->rect() & background_.rect();
   if (!part.isEmpty()) drawInBands(p, part.topLeft(), background_, part);

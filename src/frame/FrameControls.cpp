@@ -11,6 +11,7 @@
 #include "platform/ImageBox.h"
 #include "platform/Picture.h"
 #include "platform/SingleClick.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 
@@ -19,8 +20,6 @@
 namespace frame {
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-
 // Toolbar geometry, twips from shp1's left edge.
 constexpr int kIconTop = 120;
 constexpr int kIconStep = 720;
@@ -28,10 +27,6 @@ constexpr int kIconSize = 630;
 constexpr int kBarHeight = 855;
 constexpr int kBarWide = 3735;
 constexpr int kBarNarrow = 3015;
-
-QString css(const QString& property, const QString& rrggbb) {
-  return property + QLatin1Char(':') + rrggbb + QLatin1Char(';');
-}
 
 }  // namespace
 
@@ -50,35 +45,35 @@ void ExerciseWindow::buildControls() {
 
   // Countdown line.
   lblTijd3 = makeLabel(QStringLiteral("lblTijd3"), QStringLiteral("Je hebt nog"), 360, 3480, 0, 0);
-  lblTijd3->setFont(tw::font(kArial, 15.75, true));
-  lblTijd3->setStyleSheet(css("color", "#0000C0"));
+  lblTijd3->setFont(style::arial(15.75, true));
+  lblTijd3->setStyleSheet(style::css("color", "#0000C0"));
   lblTijd3->adjustSize();
   lblTijd = makeLabel(QStringLiteral("lblTijd"), QString::number(timeLimit_), 2280, 3360, 495, 495);
-  lblTijd->setFont(tw::font(kArial, 21.75, true));
-  lblTijd->setStyleSheet(css("color", "#FF0000"));
+  lblTijd->setFont(style::arial(21.75, true));
+  lblTijd->setStyleSheet(style::css("color", "#FF0000"));
   lblTijd->setAlignment(Qt::AlignCenter);
   lblTijd2 = makeLabel(QStringLiteral("lblTijd2"), QStringLiteral("seconden over"), 2880, 3480, 0, 0);
-  lblTijd2->setFont(tw::font(kArial, 15.75, true));
-  lblTijd2->setStyleSheet(css("color", "#0000C0"));
+  lblTijd2->setFont(style::arial(15.75, true));
+  lblTijd2->setStyleSheet(style::css("color", "#0000C0"));
   lblTijd2->adjustSize();
 
   // Score line.
   lbl1 = makeLabel(QStringLiteral("lbl1"), QStringLiteral("JE SCORE IS"), 3480, 6360, 2535, 375);
-  lbl1->setFont(tw::font(kArial, 15.75, true));
-  lbl1->setStyleSheet(css("color", "#0000FF"));
+  lbl1->setFont(style::arial(15.75, true));
+  lbl1->setStyleSheet(style::css("color", "#0000FF"));
   lbl1->setAlignment(Qt::AlignCenter);
   // As wide as puts the number as far before "op" as the second number after it.
   lblScore = makeLabel(QStringLiteral("lblScore"), QStringLiteral("0"), 3720, 6720, 615, 645);
-  lblScore->setFont(tw::font(kArial, 27.75, true));
-  lblScore->setStyleSheet(css("color", "#0000FF"));
+  lblScore->setFont(style::arial(27.75, true));
+  lblScore->setStyleSheet(style::css("color", "#0000FF"));
   lblScore->setAlignment(Qt::AlignRight | Qt::AlignTop);
   lbl2 = makeLabel(QStringLiteral("lbl2"), QStringLiteral("op"), 4320, 6720, 960, 645);
-  lbl2->setFont(tw::font(kArial, 24, true));
-  lbl2->setStyleSheet(css("color", "#FF0000"));
+  lbl2->setFont(style::arial(24, true));
+  lbl2->setStyleSheet(style::css("color", "#FF0000"));
   lbl2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblMaxScore = makeLabel(QStringLiteral("lblMaxScore"), QStringLiteral("0"), 5280, 6720, 855, 645);
-  lblMaxScore->setFont(tw::font(kArial, 27.75, true));
-  lblMaxScore->setStyleSheet(css("color", "#0000FF"));
+  lblMaxScore->setFont(style::arial(27.75, true));
+  lblMaxScore->setStyleSheet(style::css("color", "#0000FF"));
   lblMaxScore->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   // Right/wrong picture and the two pictures it takes from.
@@ -94,7 +89,7 @@ void ExerciseWindow::buildControls() {
   auto makeFrame = [this](const QString& name, const QString& title, int top, int height) {
     auto* box = new QGroupBox(title, this);
     box->setObjectName(name);
-    box->setFont(tw::font(kArial, 14.25));
+    box->setFont(style::arial(14.25));
     box->setStyleSheet(QStringLiteral(
         "QGroupBox { background-color:#FFFFC0; border:1px solid #808080; margin-top:0px; }"
         "QGroupBox::title { subcontrol-origin: padding; subcontrol-position: top left;"
@@ -104,7 +99,7 @@ void ExerciseWindow::buildControls() {
     return box;
   };
   auto styleOption = [](QWidget* w) {
-    w->setFont(tw::font(kArial, 15.75, true));
+    w->setFont(style::arial(15.75, true));
     // A disabled option must look disabled (chkSpieken while pictures show).
     w->setStyleSheet(QStringLiteral("* { color:#FF0000; background-color:#FFFFC0; }"
                                     "*:disabled { color:#808080; }"));
@@ -153,8 +148,8 @@ void ExerciseWindow::buildControls() {
   connect(opt2, &QRadioButton::clicked, this, [this] { opt2_Click(); });
   cmdInstellen = new QPushButton(QStringLiteral("Sluiten"), fraInstellen3);
   cmdInstellen->setObjectName(QStringLiteral("cmdInstellen"));
-  cmdInstellen->setFont(tw::font(kArial, 15.75));
-  cmdInstellen->setStyleSheet(tw::flatButton(QStringLiteral("#00FF00")));
+  cmdInstellen->setFont(style::arial(15.75));
+  cmdInstellen->setStyleSheet(style::flatButton(QStringLiteral("#00FF00")));
   tw::place(cmdInstellen, 2520, 600, 1095, 495);
   connect(cmdInstellen, &QPushButton::clicked, this, [this] { cmdInstellen_Click(); });
 
@@ -210,8 +205,8 @@ void ExerciseWindow::buildControls() {
     auto* b = new QPushButton(text, this);
     platform::guardSpotAfterClick(b);
     b->setObjectName(name);
-    b->setFont(tw::font(kArial, 18, bold));
-    b->setStyleSheet(tw::flatButton(colour));
+    b->setFont(style::arial(18, bold));
+    b->setStyleSheet(style::flatButton(colour));
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     tw::place(b, features_.buttonSpot.x(), features_.buttonSpot.y(), 1935, 735);
@@ -305,7 +300,7 @@ QLabel* ExerciseWindow::makeLabel(const QString& name, const QString& text, int 
   l->setObjectName(name);
   l->setTextFormat(Qt::PlainText);
   l->setText(text);
-  l->setFont(tw::font(kArial, 8));
+  l->setFont(style::arial(8));
   if (width > 0 && height > 0)
     tw::place(l, left, top, width, height);
   else
@@ -315,8 +310,8 @@ QLabel* ExerciseWindow::makeLabel(const QString& name, const QString& text, int 
 
 QLabel* ExerciseWindow::makeInstruction(const QString& name, const QString& text, int left, int top) {
   QLabel* l = makeLabel(name, text, left, top, 0, 0);
-  l->setFont(tw::font(kArial, 15.75, true));
-  l->setStyleSheet(css("color", "#000080"));
+  l->setFont(style::arial(15.75, true));
+  l->setStyleSheet(style::css("color", "#000080"));
   l->adjustSize();
   return l;
 }

@@ -14,6 +14,7 @@
 #include "platform/Memory.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
+#include "platform/Style.h"
 #include "platform/Verloop.h"
 #include "platform/Twips.h"
 
@@ -24,7 +25,7 @@ Venster::Venster(const QString& naam, const QString& titel, bool verloop) {
   setWindowTitle(titel);
   setWindowFlags(platform::kMaximisedWindowFlags);
   setAutoFillBackground(true);
-  kleur(this, QPalette::Window, kGrijs);
+  style::setColour(this, QPalette::Window, style::kGrey);
   if (verloop) verloop_ = platform::verloopBeeld();
   resize(tw::px(12420), tw::px(8295));
 }
@@ -92,12 +93,6 @@ void Venster::paintEvent(QPaintEvent* e) {
 
 void Venster::closeEvent(QCloseEvent* e) { e->ignore(); }
 
-void kleur(QWidget* w, int role, const QColor& c) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::ColorRole(role), c);
-  w->setPalette(pal);
-}
-
 QLabel* label(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,
               int width, int height, const QColor& c, const QFont& font, Qt::Alignment align) {
   auto* l = new QLabel(parent);
@@ -105,7 +100,7 @@ QLabel* label(QWidget* parent, const QString& naam, const QString& tekst, int le
   l->setTextFormat(Qt::PlainText);
   l->setFont(font);
   l->setAlignment(align);
-  kleur(l, QPalette::WindowText, c);
+  style::setColour(l, QPalette::WindowText, c);
   l->setText(tekst);
   if (width > 0) {
     l->setWordWrap(true);
@@ -123,8 +118,8 @@ QLineEdit* tekstvak(QWidget* parent, const QString& naam, const QString& tekst, 
   auto* t = new QLineEdit(parent);
   t->setObjectName(naam);
   t->setFont(font);
-  kleur(t, QPalette::Base, grond);
-  kleur(t, QPalette::Text, letter);
+  style::setColour(t, QPalette::Base, grond);
+  style::setColour(t, QPalette::Text, letter);
   t->setText(tekst);
   tw::place(t, left, top, width, height);
   return t;

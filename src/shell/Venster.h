@@ -14,9 +14,6 @@ class QPushButton;
 
 namespace shell {
 
-inline const QColor kGrijs{0xE0, 0xE0, 0xE0};
-inline const QColor kLichtgeel{0xFF, 0xFF, 0xC0};
-
 class Venster : public QWidget {
  public:
   Venster(const QString& naam, const QString& titel, bool verloop);
@@ -34,9 +31,6 @@ class Venster : public QWidget {
 // Shows a window over the whole screen, on top and with the keyboard, with or
 // without a window manager.
 void toonGroot(QWidget* w);
-
-// Sets one colour role of a widget's palette.
-void kleur(QWidget* w, int role, const QColor& c);
 
 // A transparent plain-text label at a twips place; width 0 sizes it to its text.
 QLabel* label(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,

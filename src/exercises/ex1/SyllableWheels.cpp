@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 
 namespace ex1 {
@@ -97,7 +98,7 @@ SyllableWheelsWindow::SyllableWheelsWindow(const Variant& variant, ShellServices
   for (int k = 0; k < 3; ++k) {
     QLabel* l = makeLabel(QStringLiteral("lblWoord%1").arg(k + 1), QString(), labelLeft[k], 1800,
                           labelWidth[k], 615);
-    l->setFont(tw::font(QStringLiteral("Arial"), 24, true));
+    l->setFont(style::arial(24, true));
     l->setAlignment(align[k] | Qt::AlignVCenter);
     l->setStyleSheet(QStringLiteral(
         "QLabel { background-color:#FFFFC0; color:#000080; border:1px solid #000000; padding:0 2px; }"));
