@@ -52,10 +52,10 @@ Gebruik::Gebruik(Programma& programma)
   inhoud.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   tekst->setPlainText(inhoud);
 
-  QPushButton* sluit = knop(this, QStringLiteral("cmdSluit"),
-                            // The caption wraps onto two lines, as it does on the old button.
-                            QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"), 4680,
-                            7440, 3375, 615, style::arial(9.75, true));
+  QPushButton* sluit = button(this, QStringLiteral("cmdSluit"),
+                              // The caption wraps onto two lines, as it does on the old button.
+                              QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"), 4680,
+                              7440, 3375, 615, style::arial(9.75, true));
   platform::guardSpotAfterClick(sluit);  // it shows the menu
   connect(sluit, &QPushButton::clicked, this, [this, &programma] {
     programma.toonVenster(QStringLiteral("frmMenu"));

@@ -130,8 +130,8 @@ Menu::Menu(Programma& programma)
 
   label(this, QStringLiteral("Label4"), QStringLiteral("Vul hier even je naam in :"), 8400, 6840,
         2775, 855, QColor(0xFF, 0xFF, 0), groot);
-  txtNaam_ = tekstvak(this, QStringLiteral("txtNaam"), QString(), 7920, 7680, 2655, 495, style::kLightYellow,
-                      QColor(0, 0, 0xC0), groot);
+  txtNaam_ = textBox(this, QStringLiteral("txtNaam"), QString(), 7920, 7680, 2655, 495, style::kLightYellow,
+                     QColor(0, 0, 0xC0), groot);
   txtNaam_->setAlignment(Qt::AlignCenter);
   txtNaam_->setMaxLength(1 << 20);
 
@@ -165,8 +165,8 @@ Menu::Menu(Programma& programma)
     connect(opt, &QRadioButton::clicked, this,
             [this, n = o.nummer] { txtMuziek_->setText(QString::number(n)); });
   }
-  QPushButton* ok = knop(fraMuziek_, QStringLiteral("cmdMuziekKeuze"), QStringLiteral("O.K."), 720,
-                         2880, 855, 375, style::arial(12, true));
+  QPushButton* ok = button(fraMuziek_, QStringLiteral("cmdMuziekKeuze"), QStringLiteral("O.K."), 720,
+                           2880, 855, 375, style::arial(12, true));
   connect(ok, &QPushButton::clicked, this, &Menu::muziekKeuzeOk);
   fraMuziek_->hide();
 

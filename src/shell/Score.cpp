@@ -39,9 +39,9 @@ Score::Score(Programma& programma)
           1800, kRijen[r], 3495, 495, kNavy, groot);
     for (int k = 0; k < kVarianten[r]; ++k) {
       ++slot;
-      QLineEdit* t = tekstvak(this, QStringLiteral("txt%1").arg(slot), QStringLiteral("-"),
-                              kKolommen[k], kRijen[r], 615, slot == 7 ? 465 : 405, style::kGrey,
-                              QColor(0x80, 0, 0), slotFont);
+      QLineEdit* t = textBox(this, QStringLiteral("txt%1").arg(slot), QStringLiteral("-"),
+                             kKolommen[k], kRijen[r], 615, slot == 7 ? 465 : 405, style::kGrey,
+                             QColor(0x80, 0, 0), slotFont);
       t->setFrame(false);
       t->setAlignment(Qt::AlignCenter);
     }
@@ -51,8 +51,8 @@ Score::Score(Programma& programma)
   imgMenu2_->setStretch(true);
   tw::place(imgMenu2_, 9000, 2160, 2580, 4995);
 
-  cmdSluiten_ = knop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), 5400, 7560, 1695,
-                     720, style::arial(20.25));
+  cmdSluiten_ = button(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), 5400, 7560, 1695,
+                       720, style::arial(20.25));
   cmdSluiten_->setStyleSheet(style::flatButton(QStringLiteral("#C0C0FF")));
   cmdSluiten_->setDefault(true);
   platform::guardSpotAfterClick(cmdSluiten_);  // it shows the end window
