@@ -98,52 +98,43 @@ void ExerciseWindow::buildControls() {
     box->hide();
     return box;
   };
-  auto styleOption = [](QWidget* w) {
-    w->setFont(style::arial(15.75, true));
+  // A check box or option button of the panel, at its place in its frame.
+  auto makeOption = [](auto* option, const QString& name, bool checked, int left, int top,
+                       int width, int height) {
+    option->setObjectName(name);
+    option->setChecked(checked);
+    option->setFont(style::arial(15.75, true));
     // A disabled option must look disabled (chkSpieken while pictures show).
-    w->setStyleSheet(QStringLiteral("* { color:#FF0000; background-color:#FFFFC0; }"
-                                    "*:disabled { color:#808080; }"));
+    option->setStyleSheet(QStringLiteral("* { color:#FF0000; background-color:#FFFFC0; }"
+                                         "*:disabled { color:#808080; }"));
+    tw::place(option, left, top, width, height);
+    return option;
   };
   fraInstellen = makeFrame(QStringLiteral("fraInstellen"),
                            QStringLiteral("oplossen binnen de tijd ? "),
                            features_.pictureOption ? 4320 : 5160, 975);
-  chkTijd = new QCheckBox(fraInstellen);
-  chkTijd->setObjectName(QStringLiteral("chkTijd"));
-  chkTijd->setText(QStringLiteral("%1 seconden").arg(timeLimit_));
-  chkTijd->setChecked(true);
-  styleOption(chkTijd);
-  tw::place(chkTijd, 120, 360, 3000, 435);
+  chkTijd = makeOption(new QCheckBox(QStringLiteral("%1 seconden").arg(timeLimit_), fraInstellen),
+                       QStringLiteral("chkTijd"), true, 120, 360, 3000, 435);
   connect(chkTijd, &QCheckBox::toggled, this, [this] { TijdTonen(); });
 
   if (features_.pictureOption) {
     fraInstellen2 = makeFrame(QStringLiteral("fraInstellen2"),
                               QStringLiteral("afbeeldingen tonen ? "), 5280, 855);
-    chkBeeld = new QCheckBox(QStringLiteral("zichtbaar"), fraInstellen2);
-    chkBeeld->setObjectName(QStringLiteral("chkBeeld"));
-    chkBeeld->setChecked(true);
-    styleOption(chkBeeld);
-    tw::place(chkBeeld, 120, 360, 1860, 435);
-    chkSpieken = new QCheckBox(QStringLiteral("spieken"), fraInstellen2);
-    chkSpieken->setObjectName(QStringLiteral("chkSpieken"));
-    chkSpieken->setChecked(false);
+    chkBeeld = makeOption(new QCheckBox(QStringLiteral("zichtbaar"), fraInstellen2),
+                          QStringLiteral("chkBeeld"), true, 120, 360, 1860, 435);
+    chkSpieken = makeOption(new QCheckBox(QStringLiteral("spieken"), fraInstellen2),
+                            QStringLiteral("chkSpieken"), false, 2040, 360, 1575, 435);
     chkSpieken->setEnabled(false);
-    styleOption(chkSpieken);
-    tw::place(chkSpieken, 2040, 360, 1575, 435);
     connect(chkBeeld, &QCheckBox::toggled, this, [this] { chkBeeld_Click(); });
     connect(chkSpieken, &QCheckBox::toggled, this, [this] { WerkbalkSchikken(); });
   }
 
   fraInstellen3 = makeFrame(QStringLiteral("fraInstellen3"),
                             QStringLiteral("hoe wil je de oefeningen ? "), 6120, 1215);
-  opt1 = new QRadioButton(QStringLiteral("gemakkelijk"), fraInstellen3);
-  opt1->setObjectName(QStringLiteral("opt1"));
-  opt1->setChecked(true);
-  styleOption(opt1);
-  tw::place(opt1, 120, 360, 2340, 375);
-  opt2 = new QRadioButton(QStringLiteral("moeilijk"), fraInstellen3);
-  opt2->setObjectName(QStringLiteral("opt2"));
-  styleOption(opt2);
-  tw::place(opt2, 120, 720, 2340, 375);
+  opt1 = makeOption(new QRadioButton(QStringLiteral("gemakkelijk"), fraInstellen3),
+                    QStringLiteral("opt1"), true, 120, 360, 2340, 375);
+  opt2 = makeOption(new QRadioButton(QStringLiteral("moeilijk"), fraInstellen3),
+                    QStringLiteral("opt2"), false, 120, 720, 2340, 375);
   connect(opt1, &QRadioButton::clicked, this, [this] { opt1_Click(); });
   connect(opt2, &QRadioButton::clicked, this, [this] { opt2_Click(); });
   cmdInstellen = new QPushButton(QStringLiteral("Sluiten"), fraInstellen3);
