@@ -43,38 +43,37 @@ void ExerciseWindow::buildControls() {
     imgAntwoord->hide();
   }
 
+  // A bold label of the countdown or score line; width 0 fits its text.
+  auto boldLabel = [this](const QString& name, const QString& text, int left, int top, int width,
+                          int height, double points, const char* colour, Qt::Alignment align) {
+    QLabel* l = makeLabel(name, text, left, top, width, height);
+    l->setFont(style::arial(points, true));
+    l->setStyleSheet(style::css("color", colour));
+    if (width == 0)
+      l->adjustSize();
+    else
+      l->setAlignment(align);
+    return l;
+  };
+
   // Countdown line.
-  lblTijd3 = makeLabel(QStringLiteral("lblTijd3"), QStringLiteral("Je hebt nog"), 360, 3480, 0, 0);
-  lblTijd3->setFont(style::arial(15.75, true));
-  lblTijd3->setStyleSheet(style::css("color", "#0000C0"));
-  lblTijd3->adjustSize();
-  lblTijd = makeLabel(QStringLiteral("lblTijd"), QString::number(timeLimit_), 2280, 3360, 495, 495);
-  lblTijd->setFont(style::arial(21.75, true));
-  lblTijd->setStyleSheet(style::css("color", "#FF0000"));
-  lblTijd->setAlignment(Qt::AlignCenter);
-  lblTijd2 = makeLabel(QStringLiteral("lblTijd2"), QStringLiteral("seconden over"), 2880, 3480, 0, 0);
-  lblTijd2->setFont(style::arial(15.75, true));
-  lblTijd2->setStyleSheet(style::css("color", "#0000C0"));
-  lblTijd2->adjustSize();
+  lblTijd3 = boldLabel(QStringLiteral("lblTijd3"), QStringLiteral("Je hebt nog"), 360, 3480, 0, 0,
+                       15.75, "#0000C0", {});
+  lblTijd = boldLabel(QStringLiteral("lblTijd"), QString::number(timeLimit_), 2280, 3360, 495, 495,
+                      21.75, "#FF0000", Qt::AlignCenter);
+  lblTijd2 = boldLabel(QStringLiteral("lblTijd2"), QStringLiteral("seconden over"), 2880, 3480, 0,
+                       0, 15.75, "#0000C0", {});
 
   // Score line.
-  lbl1 = makeLabel(QStringLiteral("lbl1"), QStringLiteral("JE SCORE IS"), 3480, 6360, 2535, 375);
-  lbl1->setFont(style::arial(15.75, true));
-  lbl1->setStyleSheet(style::css("color", "#0000FF"));
-  lbl1->setAlignment(Qt::AlignCenter);
+  lbl1 = boldLabel(QStringLiteral("lbl1"), QStringLiteral("JE SCORE IS"), 3480, 6360, 2535, 375,
+                   15.75, "#0000FF", Qt::AlignCenter);
   // As wide as puts the number as far before "op" as the second number after it.
-  lblScore = makeLabel(QStringLiteral("lblScore"), QStringLiteral("0"), 3720, 6720, 615, 645);
-  lblScore->setFont(style::arial(27.75, true));
-  lblScore->setStyleSheet(style::css("color", "#0000FF"));
-  lblScore->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  lbl2 = makeLabel(QStringLiteral("lbl2"), QStringLiteral("op"), 4320, 6720, 960, 645);
-  lbl2->setFont(style::arial(24, true));
-  lbl2->setStyleSheet(style::css("color", "#FF0000"));
-  lbl2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  lblMaxScore = makeLabel(QStringLiteral("lblMaxScore"), QStringLiteral("0"), 5280, 6720, 855, 645);
-  lblMaxScore->setFont(style::arial(27.75, true));
-  lblMaxScore->setStyleSheet(style::css("color", "#0000FF"));
-  lblMaxScore->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblScore = boldLabel(QStringLiteral("lblScore"), QStringLiteral("0"), 3720, 6720, 615, 645, 27.75,
+                       "#0000FF", Qt::AlignRight | Qt::AlignTop);
+  lbl2 = boldLabel(QStringLiteral("lbl2"), QStringLiteral("op"), 4320, 6720, 960, 645, 24,
+                   "#FF0000", Qt::AlignHCenter | Qt::AlignTop);
+  lblMaxScore = boldLabel(QStringLiteral("lblMaxScore"), QStringLiteral("0"), 5280, 6720, 855, 645,
+                          27.75, "#0000FF", Qt::AlignLeft | Qt::AlignTop);
 
   // Right/wrong picture and the two pictures it takes from.
   imgControle = makeImage(QStringLiteral("imgControle"), 4440, 5520, 615, 615, true);
