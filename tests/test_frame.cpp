@@ -201,18 +201,21 @@ class TestFrame : public QObject {
   void endOfRun_data() {
     QTest::addColumn<bool>("lastByTimeOut");
     QTest::addColumn<bool>("last");
-    QTest::newRow("judged, chain goes on") << false << false;
-    QTest::newRow("timed out, last window") << true << true;
+    QTest::addColumn<bool>("countdown");
+    QTest::newRow("judged, chain goes on, no countdown") << false << false << false;
+    QTest::newRow("timed out, last window") << true << true << true;
   }
   void endOfRun() {
     QFETCH(bool, lastByTimeOut);
     QFETCH(bool, last);
+    QFETCH(bool, countdown);
     FakeShell shell;
     FakeMessageBoxes boxes;
     FakeRandom random({0.0});
     std::unique_ptr<ProbeWindow> w(open(shell, probeFeatures(false, last)));
     QString scoreWhileOpen;
     boxes.onShow = [&](const ShownBox&) { scoreWhileOpen = score(w.get()); };
+    child<QCheckBox>(w.get(), "chkTijd")->setChecked(countdown);
     QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
     for (int q = 1; q <= 19; ++q) {
       answer(w.get(), q <= 17);
@@ -237,9 +240,11 @@ class TestFrame : public QObject {
     QVERIFY(child<QPushButton>(w.get(), "cmdControle")->isHidden());
     QVERIFY(!child<VbTimer>(w.get(), "tmrTijd")->isEnabled());
     QCOMPARE(w->readLines.size(), 20);
-    // The completed run reaches the scoreboard: 17 right, easy, with countdown.
+    // The completed run reaches the scoreboard: 17 right, easy, with the
+    // countdown option it was played with, whatever the option is now.
+    child<QCheckBox>(w.get(), "chkTijd")->setChecked(!countdown);
     QTest::mouseClick(child<ImageBox>(w.get(), "imgVerder"), Qt::LeftButton);
-    QCOMPARE(shell.slotTexts[QStringLiteral("txt1")], QStringLiteral("34"));
+    QCOMPARE(shell.slotTexts[QStringLiteral("txt1")], countdown ? QStringLiteral("34") : QStringLiteral("17"));
     QCOMPARE(shell.shownWindows,
              QStringList({last ? QStringLiteral("frmMenu") : QStringLiteral("frmKwispelBol9B")}));
     w.release();  // deletes itself

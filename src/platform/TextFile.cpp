@@ -115,23 +115,6 @@ QString decodeCp1252(const QByteArray& bytes) {
   return out;
 }
 
-QByteArray encodeCp1252(const QString& text) {
-  QByteArray out;
-  out.reserve(text.size());
-  for (QChar ch : text) {
-    const char16_t u = ch.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-      out.append(char(u));
-      continue;
-    }
-    char mapped = '?';
-    for (int i = 0; i < 32; ++i)
-      if (kHigh[i] == u && u != 0) mapped = char(0x80 + i);
-    out.append(mapped);
-  }
-  return out;
-}
-
 std::optional<QString> decodeList(QByteArrayView bytes) {
   if (bytes.startsWith(QByteArrayView("\xFF\xFE\0\0", 4))) return decodeWide(bytes.sliced(4), 4, false);
   if (bytes.startsWith(QByteArrayView("\0\0\xFE\xFF", 4))) return decodeWide(bytes.sliced(4), 4, true);

@@ -20,7 +20,6 @@
 namespace platform {
 
 QString decodeCp1252(const QByteArray& bytes);
-QByteArray encodeCp1252(const QString& text);  // characters outside the code page become '?'
 
 class TextReader {
  public:
