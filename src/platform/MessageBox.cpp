@@ -83,11 +83,17 @@ MsgAnswer realBox(QWidget* parent, const QString& title, const QString& text, Ms
     box.activateWindow();
   });
   // A Wayland compositor gives the keyboard to the window clicked behind the
-  // box: the box, while it is the one that blocks the others, takes it back
-  // (the click lets the program pass it on).
+  // box: the box, while it is the one that blocks the others, takes it back.
+  // Asking for it is not enough (mutter turns down a request that names the
+  // click's release), a box shown anew is given it.
   QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* to) {
-    if (to && box.isVisible() && to != box.windowHandle() && QGuiApplication::modalWindow() == box.windowHandle())
-      box.activateWindow();
+    if (!to || !box.isVisible() || to == box.windowHandle() || QGuiApplication::modalWindow() != box.windowHandle())
+      return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      box.hide();
+      box.show();
+    }
+    box.activateWindow();
   });
   if (buttons == MsgButtons::YesNo) {
     QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
