@@ -145,7 +145,10 @@ class MinimisedWatch : public QObject {
       if (!window()->isExposed() && !window()->isActive()) bringBack();
     });
     connect(h, &QWindow::activeChanged, this, [this] {
-      if (!window()->isActive() && w_ && w_->isVisible()) w_->update();
+      ask();
+      // The compositor may take the keyboard a moment before it hides the
+      // window, and answer the first frame still: one more a little later.
+      if (!window()->isActive()) QTimer::singleShot(300, this, [this] { ask(); });
       watch();
     });
     h->installEventFilter(this);
@@ -163,6 +166,10 @@ class MinimisedWatch : public QObject {
   static constexpr int kHiddenFor = 1500;
 
   QWindow* window() const { return static_cast<QWindow*>(parent()); }
+  // A frame drawn without the keyboard: its answer, or none, tells.
+  void ask() {
+    if (!window()->isActive() && w_ && w_->isVisible()) w_->update();
+  }
   void watch() {
     if (w_ && w_->isVisible() && !window()->isExposed() && !window()->isActive()) {
       if (!unexposed_.isActive()) unexposed_.start();
