@@ -480,6 +480,26 @@ void sendToManager(QWidget* w, const char* type, std::array<uint32_t, 3> data) {
 }
 }  // namespace
 
+namespace {
+// The menu after a chain (it gives its native window back while hidden) or 1A.
+QWidget* openMenuOr1A(tst::ProgramWalk& walk, const QString& window) {
+  if (window == "frmMenu") {
+    walk.openExercise(8);
+    walk.verder(tst::visibleWindow("frmKwispelBol8A"));
+  } else {
+    walk.openExercise(1);
+  }
+  return tst::visibleWindow(window);
+}
+
+// The menu's first question mark or 1A's "Verder" still hands over.
+bool handsOver(QPointer<QWidget> w) {
+  tst::click(w, w->objectName() == "frmMenu" ? "lblOefening1" : "imgVerder");
+  tst::processAll();
+  return w.isNull() || !w->isVisible();
+}
+}  // namespace
+
 // Window managers draw minimise and maximise buttons on our title bars whatever
 // the windows ask (openbox does). A window un-maximised or minimised through
 // them (here the same request from a pager) lies maximised on the screen again
@@ -489,13 +509,7 @@ void TestWalk::windowManagerButtonsLeaveTheWindowMaximised() {
   QFETCH(bool, minimise);
   if (!onX() || !platform::windowsAreManaged()) QSKIP("needs an X window manager");
   tst::ProgramWalk walk;
-  if (window == "frmMenu") {
-    walk.openExercise(8);
-    walk.verder(tst::visibleWindow("frmKwispelBol8A"));
-  } else {
-    walk.openExercise(1);
-  }
-  QPointer<QWidget> w = tst::visibleWindow(window);
+  QPointer<QWidget> w = openMenuOr1A(walk, window);
   QVERIFY(standsReady(w));
   QList<Qt::WindowState> states;
   connect(w->windowHandle(), &QWindow::windowStateChanged, this, [&](Qt::WindowState s) { states << s; });
@@ -508,9 +522,7 @@ void TestWalk::windowManagerButtonsLeaveTheWindowMaximised() {
   QVERIFY2(QTest::qWaitFor([&] { return states.contains(left); }), "the manager did nothing");
   QVERIFY(standsReady(w));
   QVERIFY(w->isVisible());
-  tst::click(w, window == "frmMenu" ? "lblOefening1" : "imgVerder");
-  tst::processAll();
-  QVERIFY(w.isNull() || !w->isVisible());
+  QVERIFY(handsOver(w));
 }
 
 namespace {
@@ -636,7 +648,7 @@ void minimiseAndSeeItBack(QWidget* w, bool byTheSystem, SystemInput& input, bool
     // taken up can be lost: it is sent again.
     for (int i = 0; i < 3 && !watch.left; ++i) {
       QVERIFY2(input.minimise(), "the minimise was not sent");
-      QTest::qWaitFor([&] { return watch.left; }, 3000);
+      (void)QTest::qWaitFor([&] { return watch.left; }, 3000);
     }
   } else {
     w->showMinimized();
@@ -666,19 +678,11 @@ void TestWalk::minimisedWindowComesBack() {
   if (byTheSystem && !input.canMinimise()) QSKIP("no way to ask this window system to minimise");
   if (onX() && !platform::windowsAreManaged()) QSKIP("without a window manager nothing minimises a window");
   tst::ProgramWalk walk;
-  if (window == "frmMenu") {
-    walk.openExercise(8);
-    walk.verder(tst::visibleWindow("frmKwispelBol8A"));
-  } else {
-    walk.openExercise(1);
-  }
-  QPointer<QWidget> w = tst::visibleWindow(window);
+  QPointer<QWidget> w = openMenuOr1A(walk, window);
   QVERIFY(standsReady(w));
   minimiseAndSeeItBack(w, byTheSystem, input);
   if (QTest::currentTestFailed()) return;
-  tst::click(w, window == "frmMenu" ? "lblOefening1" : "imgVerder");
-  tst::processAll();
-  QVERIFY(w.isNull() || !w->isVisible());
+  QVERIFY(handsOver(w));
 }
 
 void TestWalk::minimisedScoresQuestionComesBack_data() {
@@ -746,7 +750,7 @@ void TestWalk::boxKeepsTheKeyboardWhenItsWindowIsClicked() {
     QVERIFY(input.click(screen.bottomRight() - QPoint(60, 60)));
     // The click gives the keyboard to the window (on Wayland), or leaves it
     // with the box (on X).
-    QTest::qWaitFor([&] { return left; }, 2000);
+    (void)QTest::qWaitFor([&] { return left; }, 2000);
     QVERIFY2(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box->windowHandle(); }),
              "the box lost the keyboard");
     QVERIFY(input.pressReturn());
