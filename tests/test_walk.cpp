@@ -619,7 +619,9 @@ class LeaveWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == w_ && ((e->type() == QEvent::Expose && !w_->isExposed()) || e->type() == QEvent::Hide ||
+    // A headless mutter may be slow to answer frames of a window on the
+    // screen: on Wayland only the hide that puts a window on it anew counts.
+    if (o == w_ && ((e->type() == QEvent::Expose && !w_->isExposed() && !onWayland()) || e->type() == QEvent::Hide ||
                     (e->type() == QEvent::WindowStateChange && w_->windowStates() & Qt::WindowMinimized)))
       left = true;
     return false;
@@ -650,6 +652,8 @@ void minimiseAndSeeItBack(QWidget* w, bool byTheSystem, SystemInput& input, bool
       QVERIFY2(input.minimise(), "the minimise was not sent");
       (void)QTest::qWaitFor([&] { return watch.left; }, 3000);
     }
+    // Mutter minimises no dialog over its window, whatever its shortcut asks.
+    if (box && !watch.left && compositor() == "mutter") QSKIP("mutter does not minimise a box");
   } else {
     w->showMinimized();
   }
