@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QWindow>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/Screen.h"
 
