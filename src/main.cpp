@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
   paths::rememberStart(argc > 0 ? argv[0] : nullptr);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("KwispelBol"));
+  // The desktop entry's name: a Wayland compositor finds the program's name
+  // and icon through it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("nl.kwispelbol.KwispelBol"));
   // The menu hides behind the exercises; only the end window ends the program.
   app.setQuitOnLastWindowClosed(false);
   // Qt converts large pictures on pool threads; let them go soon after, so the

@@ -3,6 +3,14 @@
 // The same program runs offscreen, on an X server without a window manager and
 // on a Wayland compositor (see on_display.sh); on X also under a window manager.
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -23,6 +31,7 @@
 
 #include "Fixtures.h"
 #include "platform/Help.h"
+#include "platform/MessageBox.h"
 #include "platform/Screen.h"
 #include "platform/VbTimer.h"
 #include "shell/Programma.h"
@@ -44,6 +53,11 @@ class TestWalk : public QObject {
   void quickClicksOnTheMenuReachNothingBeneath();
   void windowManagerButtonsLeaveTheWindowMaximised_data();
   void windowManagerButtonsLeaveTheWindowMaximised();
+  void minimisedWindowComesBack_data();
+  void minimisedWindowComesBack();
+  void minimisedScoresQuestionComesBack_data();
+  void minimisedScoresQuestionComesBack();
+  void boxKeepsTheKeyboardWhenItsWindowIsClicked();
 };
 
 namespace {
@@ -61,6 +75,13 @@ QPoint centre(QWidget* w, const char* name) {
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// The Wayland compositor on_display.sh started: weston, mutter or kwin.
+QString compositor() { return onWayland() ? qEnvironmentVariable("KB_COMPOSITOR") : QString(); }
+
+// Headless mutter and KWin give a new window the keyboard; a headless weston
+// has none to give.
+bool keyboardComes() { return !onWayland() || compositor() == "mutter" || compositor() == "kwin"; }
 
 xcb_connection_t* xConnection() {
   return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -115,12 +136,18 @@ QRect xFrame(QWidget* w) {
 // the screen, its frame (as the X server has it) the whole work area: under a
 // window manager nothing of it off the screen or under a panel, without one (a
 // kiosk, as under the bare Xvfb) filling the screen by itself. Offscreen windows
-// have a made-up frame, and a Wayland compositor sizes and activates windows as
-// it chooses (a headless one has no keyboard to give): there it is enough to be
-// shown.
+// have a made-up frame, and a Wayland compositor sizes windows as it chooses
+// (a headless weston has no keyboard to give): there it is enough to be shown
+// maximised, with the keyboard where it comes.
 bool standsReady(QWidget* w) {
   if (!w || !QTest::qWaitForWindowExposed(w)) return false;
-  if (onWayland()) return true;
+  if (onWayland()) {
+    if ((!keyboardComes() || QTest::qWaitFor([w] { return w->isActiveWindow(); })) &&
+        QTest::qWaitFor([&] { return w->windowHandle()->windowStates() == Qt::WindowMaximized; }))
+      return true;
+    qInfo() << w->objectName() << w->windowHandle()->windowStates() << "active" << w->isActiveWindow();
+    return false;
+  }
   if (!QTest::qWaitForWindowActive(w)) return false;
   if (!onX()) return true;
   // Without a manager there is no frame: the window itself fills the screen.
@@ -468,6 +495,26 @@ void sendToManager(QWidget* w, const char* type, std::array<uint32_t, 3> data) {
 }
 }  // namespace
 
+namespace {
+// The menu after a chain (it gives its native window back while hidden) or 1A.
+QWidget* openMenuOr1A(tst::ProgramWalk& walk, const QString& window) {
+  if (window == "frmMenu") {
+    walk.openExercise(8);
+    walk.verder(tst::visibleWindow("frmKwispelBol8A"));
+  } else {
+    walk.openExercise(1);
+  }
+  return tst::visibleWindow(window);
+}
+
+// The menu's first question mark or 1A's "Verder" still hands over.
+bool handsOver(QPointer<QWidget> w) {
+  tst::click(w, w->objectName() == "frmMenu" ? "lblOefening1" : "imgVerder");
+  tst::processAll();
+  return w.isNull() || !w->isVisible();
+}
+}  // namespace
+
 // Window managers draw minimise and maximise buttons on our title bars whatever
 // the windows ask (openbox does). A window un-maximised or minimised through
 // them (here the same request from a pager) lies maximised on the screen again
@@ -477,13 +524,7 @@ void TestWalk::windowManagerButtonsLeaveTheWindowMaximised() {
   QFETCH(bool, minimise);
   if (!onX() || !platform::windowsAreManaged()) QSKIP("needs an X window manager");
   tst::ProgramWalk walk;
-  if (window == "frmMenu") {
-    walk.openExercise(8);
-    walk.verder(tst::visibleWindow("frmKwispelBol8A"));
-  } else {
-    walk.openExercise(1);
-  }
-  QPointer<QWidget> w = tst::visibleWindow(window);
+  QPointer<QWidget> w = openMenuOr1A(walk, window);
   QVERIFY(standsReady(w));
   QList<Qt::WindowState> states;
   connect(w->windowHandle(), &QWindow::windowStateChanged, this, [&](Qt::WindowState s) { states << s; });
@@ -496,9 +537,248 @@ void TestWalk::windowManagerButtonsLeaveTheWindowMaximised() {
   QVERIFY2(QTest::qWaitFor([&] { return states.contains(left); }), "the manager did nothing");
   QVERIFY(standsReady(w));
   QVERIFY(w->isVisible());
-  tst::click(w, window == "frmMenu" ? "lblOefening1" : "imgVerder");
-  tst::processAll();
-  QVERIFY(w.isNull() || !w->isVisible());
+  QVERIFY(handsOver(w));
+}
+
+namespace {
+// A box is on the screen and has the keyboard where it comes.
+bool boxReady(QWidget* box) {
+  return box && QTest::qWaitForWindowExposed(box) &&
+         (!keyboardComes() || QTest::qWaitFor([box] { return box->isActiveWindow(); }));
+}
+
+// Real input and the window system's own minimise, where the system running
+// the test lets a program ask for them: mutter's remote desktop (the session
+// lives as long as this object), KWin's scripts, X's test input (xdotool).
+class SystemInput {
+ public:
+  SystemInput() {
+    if (compositor() != "mutter") return;
+    QDBusInterface rd("org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
+                      "org.gnome.Mutter.RemoteDesktop");
+    const QDBusReply<QDBusObjectPath> path = rd.call("CreateSession");
+    if (!path.isValid()) return;
+    session_ = std::make_unique<QDBusInterface>("org.gnome.Mutter.RemoteDesktop", path.value().path(),
+                                                "org.gnome.Mutter.RemoteDesktop.Session");
+    if (session_->call("Start").type() == QDBusMessage::ErrorMessage) {
+      session_.reset();
+      return;
+    }
+    // Its pointer and keyboard come into being with their first use, and what
+    // they send before the program has taken them up is lost: a move and a
+    // Shift first.
+    pointer("NotifyPointerMotionRelative", -4000.0, -4000.0);
+    keysym(0xffe1, true);
+    keysym(0xffe1, false);
+    QTest::qWait(500);
+  }
+  ~SystemInput() {
+    if (session_) session_->call("Stop");
+  }
+  bool canMinimise() const { return session_ || compositor() == "kwin"; }
+  bool canClickAndType() const {
+    return session_ || (onX() && !QStandardPaths::findExecutable("xdotool").isEmpty());
+  }
+
+  // Minimises the active window as the desktop's shortcut does.
+  bool minimise() {
+    if (session_) {  // mutter's Super+H
+      return keysym(0xffeb, true) && keysym('h', true) && keysym('h', false) && keysym(0xffeb, false);
+    }
+    QTemporaryFile script(QDir::tempPath() + "/kb-minimise-XXXXXX.js");
+    if (!script.open()) return false;
+    script.write("if (workspace.activeClient) workspace.activeClient.minimized = true;\n");
+    script.flush();
+    QDBusInterface kwin("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting");
+    const QString name = QStringLiteral("kb-minimise");
+    const bool ok = kwin.call("loadScript", script.fileName(), name).type() != QDBusMessage::ErrorMessage &&
+                    kwin.call("start").type() != QDBusMessage::ErrorMessage;
+    QTest::qWait(300);
+    kwin.call("unloadScript", name);
+    return ok;
+  }
+
+  // A left click on a point of the screen.
+  bool click(QPoint at) {
+    if (session_) {
+      // Only relative moves need no screen cast: to the corner, then out.
+      return pointer("NotifyPointerMotionRelative", -4000.0, -4000.0) &&
+             pointer("NotifyPointerMotionRelative", double(at.x()), double(at.y())) &&
+             pointer("NotifyPointerButton", 0x110 /* BTN_LEFT */, true) &&
+             pointer("NotifyPointerButton", 0x110, false);
+    }
+    return xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  }
+
+  bool pressReturn() {
+    if (session_) return keysym(0xff0d, true) && keysym(0xff0d, false);
+    return xdotool({"key", "Return"}) && xdotool({"keyup", "Return"});
+  }
+
+ private:
+  bool keysym(uint k, bool down) { return pointer("NotifyKeyboardKeysym", k, down); }
+  template <typename... A>
+  bool pointer(const char* method, A... args) {
+    return session_->call(method, args...).type() != QDBusMessage::ErrorMessage;
+  }
+  static bool xdotool(const QStringList& args) { return QProcess::execute("xdotool", args) == 0; }
+
+  std::unique_ptr<QDBusInterface> session_;
+};
+
+// Sees a window leave the screen: minimised, hidden or no longer drawn.
+class LeaveWatch : public QObject {
+ public:
+  explicit LeaveWatch(QWidget* w) : w_(w->windowHandle()) { qApp->installEventFilter(this); }
+  bool left = false;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // A headless mutter may be slow to answer frames of a window on the
+    // screen: on Wayland only the hide that puts a window on it anew counts.
+    if (o == w_ && ((e->type() == QEvent::Expose && !w_->isExposed() && !onWayland()) || e->type() == QEvent::Hide ||
+                    (e->type() == QEvent::WindowStateChange && w_->windowStates() & Qt::WindowMinimized)))
+      left = true;
+    return false;
+  }
+
+ private:
+  QWindow* w_;
+};
+
+// The window is drawn on the screen: on Wayland the compositor answers its
+// frames again (one that stays minimised answers none, and Qt then reports it
+// unexposed).
+bool drawnAgain(QWidget* w) {
+  return QTest::qWaitFor([w] {
+    if (!w->isVisible()) return false;
+    w->update();
+    QTest::qWait(400);
+    return w->windowHandle()->isExposed();
+  }, 15000);
+}
+
+void minimiseAndSeeItBack(QWidget* w, bool byTheSystem, SystemInput& input, bool box = false) {
+  LeaveWatch watch(w);
+  if (byTheSystem) {
+    // A shortcut sent while the compositor's new keyboard is still being
+    // taken up can be lost: it is sent again.
+    for (int i = 0; i < 3 && !watch.left; ++i) {
+      QVERIFY2(input.minimise(), "the minimise was not sent");
+      (void)QTest::qWaitFor([&] { return watch.left; }, 3000);
+    }
+    // Mutter minimises no dialog over its window, whatever its shortcut asks.
+    if (box && !watch.left && compositor() == "mutter") QSKIP("mutter does not minimise a box");
+  } else {
+    w->showMinimized();
+  }
+  QVERIFY2(QTest::qWaitFor([&] { return watch.left; }), "the window never left the screen");
+  QVERIFY2(drawnAgain(w), qPrintable(w->objectName()));
+  QVERIFY2(box ? boxReady(w) : standsReady(w), qPrintable(w->objectName()));
+}
+}  // namespace
+
+void TestWalk::minimisedWindowComesBack_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<bool>("byTheSystem");  // else the program asks (as Qt's own title bar does)
+  for (const char* w : {"frmMenu", "frmKwispelBol1A"}) {
+    QTest::addRow("%s minimised by the program", w) << w << false;
+    QTest::addRow("%s minimised by the desktop", w) << w << true;
+  }
+}
+
+// A minimised window, asked for by the program or done by the desktop's
+// shortcut, is on the screen again a moment later, maximised and with the
+// keyboard where it comes; the menu also after a chain.
+void TestWalk::minimisedWindowComesBack() {
+  QFETCH(QString, window);
+  QFETCH(bool, byTheSystem);
+  SystemInput input;
+  if (byTheSystem && !input.canMinimise()) QSKIP("no way to ask this window system to minimise");
+  if (onX() && !platform::windowsAreManaged()) QSKIP("without a window manager nothing minimises a window");
+  tst::ProgramWalk walk;
+  QPointer<QWidget> w = openMenuOr1A(walk, window);
+  QVERIFY(standsReady(w));
+  minimiseAndSeeItBack(w, byTheSystem, input);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(handsOver(w));
+}
+
+void TestWalk::minimisedScoresQuestionComesBack_data() {
+  QTest::addColumn<bool>("byTheSystem");
+  QTest::newRow("minimised by the program") << false;
+  QTest::newRow("minimised by the desktop") << true;
+}
+
+// The real scores question, minimised, is on the screen again over the menu
+// it blocks; its "Nee" then takes the program on to its end window.
+void TestWalk::minimisedScoresQuestionComesBack() {
+  QFETCH(bool, byTheSystem);
+  SystemInput input;
+  if (byTheSystem && !input.canMinimise()) QSKIP("no way to ask this window system to minimise");
+  if (onX() && !platform::windowsAreManaged()) QSKIP("without a window manager nothing minimises a window");
+  tst::ProgramWalk walk;
+  QVERIFY(standsReady(walk.p.menu()));
+  platform::setMessageBoxHandler({});
+  bool done = false;
+  QTimer::singleShot(0, this, [&] {
+    QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    [&] {
+      QVERIFY2(box, "no question");
+      QCOMPARE(box->text(), QStringLiteral("Wil je de scores zien ?"));
+      QVERIFY(boxReady(box));
+      minimiseAndSeeItBack(box, byTheSystem, input, true);
+      if (QTest::currentTestFailed()) return;
+      QVERIFY(box && box->isVisible() && QApplication::activeModalWidget() == box);
+      done = true;
+    }();
+    // "Nee", also after a failed check: the question never stays open.
+    if (box)
+      for (QAbstractButton* k : box->buttons())
+        if (k->text() == "Nee") k->click();
+  });
+  tst::click(walk.p.menu(), "imgSluiten");
+  QVERIFY(done);
+  QVERIFY(standsReady(walk.p.einde()));
+}
+
+// A click on the window behind a box, as real input through the window
+// system, leaves the keyboard with the box (or gives it back at once): Return
+// then answers it.
+void TestWalk::boxKeepsTheKeyboardWhenItsWindowIsClicked() {
+  SystemInput input;
+  if (!input.canClickAndType()) QSKIP("no way to send real input to this window system");
+  tst::ProgramWalk walk;
+  walk.openExercise(1);
+  QPointer<QWidget> a = tst::visibleWindow("frmKwispelBol1A");
+  QVERIFY(standsReady(a));
+  platform::setMessageBoxHandler({});
+  bool answered = false;
+  QTimer::singleShot(0, this, [&] {
+    QPointer<QWidget> box = QApplication::activeModalWidget();
+    // The box never stays open, also after a failed check.
+    auto sluit = qScopeGuard([&] {
+      if (box) box->close();
+    });
+    QVERIFY(boxReady(box));
+    bool left = false;
+    connect(qApp, &QGuiApplication::focusWindowChanged, box,
+            [&](QWindow* to) { left = left || to != box->windowHandle(); });
+    // Far from the box, wherever the window system placed it.
+    const QRect screen = a->screen()->geometry();
+    QVERIFY(input.click(screen.bottomRight() - QPoint(60, 60)));
+    // The click gives the keyboard to the window (on Wayland), or leaves it
+    // with the box (on X).
+    (void)QTest::qWaitFor([&] { return left; }, 2000);
+    QVERIFY2(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box->windowHandle(); }),
+             "the box lost the keyboard");
+    QVERIFY(input.pressReturn());
+    answered = QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); });
+  });
+  platform::msgBox(a, QStringLiteral("Oeps ! Een foutje !"), QStringLiteral("Er ging iets mis."),
+                   platform::MsgIcon::Exclamation);
+  QVERIFY2(answered, "Return did not answer the box");
+  QVERIFY(a->isVisible());
 }
 
 QTEST_MAIN(TestWalk)

@@ -1,12 +1,16 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
+#include <QWindow>
+
+#include "platform/Screen.h"
 
 namespace platform {
 namespace {
@@ -35,6 +39,28 @@ void makeRoomForTitle(QMessageBox& box) {
                   grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
 }
 
+// Shows the box until it is answered. A minimised box is shown again at once:
+// the windows it blocks could not be used otherwise (QDialog::exec would end at
+// the hide that puts it on the screen anew).
+void run(QMessageBox& box, QWidget* parent) {
+  box.setWindowModality(Qt::ApplicationModal);
+  box.winId();
+  // A dialog over its parent's window: the compositor keeps it above that
+  // window and, where it places dialogs, over it.
+  if (parent && parent->window()->windowHandle())
+    box.windowHandle()->setTransientParent(parent->window()->windowHandle());
+  QEventLoop loop;
+  QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+  whenMinimised(&box, [&box] {
+    box.setWindowState(box.windowState() & ~Qt::WindowMinimized);
+    box.show();
+    box.raise();
+    box.activateWindow();
+  });
+  box.show();
+  loop.exec(QEventLoop::DialogExec);
+}
+
 MsgAnswer realBox(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
                   MsgButtons buttons) {
   // Its parent makes it a transient of that window: opened over it (where the
@@ -56,20 +82,33 @@ MsgAnswer realBox(QWidget* parent, const QString& title, const QString& text, Ms
     box.raise();
     box.activateWindow();
   });
+  // A Wayland compositor gives the keyboard to the window clicked behind the
+  // box: the box, while it is the one that blocks the others, takes it back.
+  // Asking for it is not enough (mutter turns down a request that names the
+  // click's release), a box shown anew is given it.
+  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &box, [&box](QWindow* to) {
+    if (!to || !box.isVisible() || to == box.windowHandle() || QGuiApplication::modalWindow() != box.windowHandle())
+      return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+      box.hide();
+      box.show();
+    }
+    box.activateWindow();
+  });
   if (buttons == MsgButtons::YesNo) {
     QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     makeRoomForTitle(box);
-    box.exec();
+    run(box, parent);
     return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
   }
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   makeRoomForTitle(box);
-  box.exec();
+  run(box, parent);
   return MsgAnswer::Ok;
 }
 }  // namespace

@@ -120,6 +120,83 @@ bool windowsAreManaged() {
   return wm != 0 && windowProperty(c, wm, check) == wm;
 }
 
+namespace {
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// X marks a minimised window iconic, and Qt's own title bar asks for the state
+// itself. A Wayland compositor that minimises a window tells the program
+// nothing: the window only loses the keyboard, and the compositor stops
+// answering its frames, which Qt reports as the window no longer exposed (a
+// window merely covered is answered, if slowly). A window that loses the
+// keyboard draws itself once to ask; one that stays unexposed without the
+// keyboard for a while was minimised.
+class MinimisedWatch : public QObject {
+ public:
+  MinimisedWatch(QWidget* w, std::function<void()> back)
+      : QObject(w->windowHandle()), w_(w), back_(std::move(back)) {
+    QWindow* h = w->windowHandle();
+    connect(h, &QWindow::windowStateChanged, this, [this](Qt::WindowState s) {
+      if (s & Qt::WindowMinimized) QTimer::singleShot(0, this, [this] { bringBack(); });
+    });
+    if (!onWayland()) return;
+    unexposed_.setSingleShot(true);
+    unexposed_.setInterval(kHiddenFor);
+    connect(&unexposed_, &QTimer::timeout, this, [this] {
+      if (!window()->isExposed() && !window()->isActive()) bringBack();
+    });
+    connect(h, &QWindow::activeChanged, this, [this] {
+      ask();
+      // The compositor may take the keyboard a moment before it hides the
+      // window, and answer the first frames still (a busy one later): a few
+      // more over the next seconds, then none while the program idles.
+      if (!window()->isActive())
+        for (int ms : {300, 1000, 3000}) QTimer::singleShot(ms, this, [this] { ask(); });
+      watch();
+    });
+    h->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Expose) watch();
+    return false;
+  }
+
+ private:
+  // Long enough for a busy compositor's slowest frame answers to a covered
+  // or still mapping window (half a second seen on a headless mutter).
+  static constexpr int kHiddenFor = 1500;
+
+  QWindow* window() const { return static_cast<QWindow*>(parent()); }
+  // A frame drawn without the keyboard: its answer, or none, tells.
+  void ask() {
+    if (!window()->isActive() && w_ && w_->isVisible()) w_->update();
+  }
+  void watch() {
+    if (w_ && w_->isVisible() && !window()->isExposed() && !window()->isActive()) {
+      if (!unexposed_.isActive()) unexposed_.start();
+    } else {
+      unexposed_.stop();
+    }
+  }
+  void bringBack() {
+    unexposed_.stop();
+    if (!w_ || !w_->isVisible()) return;
+    if (onWayland()) w_->hide();
+    back_();
+  }
+
+  QPointer<QWidget> w_;
+  std::function<void()> back_;
+  QTimer unexposed_;
+};
+}  // namespace
+
+void whenMinimised(QWidget* w, std::function<void()> back) {
+  w->winId();
+  new MinimisedWatch(w, std::move(back));
+}
+
 void letPaintAndTimersRun() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -33,6 +33,13 @@ bool windowsAreManaged();
 inline constexpr Qt::WindowFlags kMaximisedWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint;
 
+// Calls `back` on the event loop each time the shown window `w` is minimised,
+// by the program's own title bar or by the window system (its button, a
+// shortcut, a task bar), to put it on the screen again. On Wayland the window
+// is hidden first: a compositor gives a minimised window back only through its
+// own means, and a window shown anew is a new window to it.
+void whenMinimised(QWidget* w, std::function<void()> back);
+
 // Runs pending paint and timer events once; user input waits.
 void letPaintAndTimersRun();
 

@@ -1,7 +1,6 @@
 #include "shell/Venster.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -48,22 +47,20 @@ void maximaal(QWidget* w) {
 
 // Some window systems draw minimise and maximise buttons on the title bar
 // whatever a window asks, and some drop the maximised state of a window shown
-// again. A shown window of ours that stops being maximised is maximised again.
+// again. A shown window of ours that stops being maximised, or is minimised,
+// is maximised again.
 void blijftGroot(QWidget* w) {
   QWindow* h = w->windowHandle();
   if (!h || h->property("kbBlijftGroot").toBool()) return;
   h->setProperty("kbBlijftGroot", true);
   QObject::connect(h, &QWindow::windowStateChanged, w, [w](Qt::WindowState) {
     const Qt::WindowStates s = w->windowHandle() ? w->windowHandle()->windowStates() : w->windowState();
-    if (w->isVisible() && (s & Qt::WindowMinimized || !(s & Qt::WindowMaximized)))
-      QTimer::singleShot(0, w, [w, weg = bool(s & Qt::WindowMinimized)] {
-        if (!w->isVisible()) return;
-        // A Wayland compositor gives a minimised window back only through its
-        // own means (weston has none): the window is put on the screen anew.
-        if (weg && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) w->hide();
-        showMaximised(w);
+    if (w->isVisible() && !(s & (Qt::WindowMinimized | Qt::WindowMaximized)))
+      QTimer::singleShot(0, w, [w] {
+        if (w->isVisible()) showMaximised(w);
       });
   });
+  platform::whenMinimised(w, [w] { showMaximised(w); });
 }
 }  // namespace
 
