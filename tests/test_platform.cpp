@@ -537,16 +537,57 @@ class TestPlatform : public QObject {
     first->setStretch(true);
     first->setGeometry(10, 20, 30, 40);
     ImageArray arr(first);
-    ImageBox* e1 = arr.load();
-    ImageBox* e2 = arr.load();
+    ImageElement* e1 = arr.load();
+    ImageElement* e2 = arr.load();
     QCOMPARE(arr.count(), 3);
     QVERIFY(e1->isHidden() && e2->isHidden());
     QCOMPARE(e1->geometry(), first->geometry());
     QVERIFY(e2->stretch());
     arr.unloadAllButFirst();
     QCOMPARE(arr.count(), 1);
-    QCOMPARE(arr.at(0), first);
+    QCOMPARE(arr.first(), first);
     QVERIFY(arr.at(1) == nullptr);
+  }
+
+  // The loaded elements are drawn over element 0, a later one over an earlier
+  // one, each where it was put: a hidden one not at all, and the clear part of
+  // one over what lies beneath. They take no mouse: element 0 gets it.
+  void imageArrayDrawsItsElements() {
+    QWidget w;
+    w.resize(120, 80);
+    w.setStyleSheet("background: white");
+    auto* first = new ImageBox(&w, "imgAnimGif");
+    first->setStretch(true);
+    first->setGeometry(10, 10, 40, 30);
+    auto solid = [](QColor c, bool clearRight) {
+      QImage img(4, 3, QImage::Format_ARGB32);
+      img.fill(c);
+      for (int y = 0; clearRight && y < 3; ++y) img.setPixel(2, y, 0), img.setPixel(3, y, 0);
+      return Picture::fromImage(img);
+    };
+    first->setPicture(solid(Qt::red, false));
+    ImageArray arr(first);
+    ImageElement* blue = arr.load();
+    blue->setPicture(solid(Qt::blue, false));
+    ImageElement* green = arr.load();
+    green->setPicture(solid(Qt::green, true));
+    green->move(20, 10);  // green on 20..39, clear on 40..59
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto at = [&w](int x, int y) { return QColor(w.grab().toImage().pixel(x, y)); };
+    QCOMPARE(at(45, 20), QColor(Qt::red));
+    blue->show();
+    QCOMPARE(at(45, 20), QColor(Qt::blue));
+    green->show();
+    QCOMPARE(at(25, 20), QColor(Qt::green));
+    QCOMPARE(at(45, 20), QColor(Qt::blue));
+    QCOMPARE(at(55, 20), QColor(Qt::white));
+    blue->hide();
+    QCOMPARE(at(15, 20), QColor(Qt::red));
+    QCOMPARE(at(45, 20), QColor(Qt::red));
+    QCOMPARE(w.childAt(QPoint(25, 20)), first);
+    arr.unloadAllButFirst();
+    QCOMPARE(at(25, 20), QColor(Qt::red));
   }
 
   void disabledImageTakesNoClickButIsDrawn() {

@@ -16,6 +16,7 @@
 
 #include "platform/DataFile.h"
 #include "platform/Paths.h"
+#include "platform/Picture.h"
 #include "platform/Twips.h"
 
 namespace platform {
@@ -27,11 +28,6 @@ std::function<void(const QString&)>& handler() {
   static std::function<void(const QString&)> h;
   return h;
 }
-
-// A picture of the help needs no more pixels than a screen, and a page no more
-// than a few such pictures: what a file declares beyond that is never decoded.
-constexpr qint64 kMaxHelpPixels = 2048 * 2048;
-constexpr qint64 kMaxPagePixels = 4 * kMaxHelpPixels;
 
 // The bytes a page names: a file or a compiled-in resource read as every data
 // file is, or the payload of a data: URL. Nothing for anything else.
@@ -46,17 +42,6 @@ std::optional<QByteArray> helpBytes(const QUrl& url) {
   if (comma < 0) return std::nullopt;
   const QByteArray payload = QByteArray::fromPercentEncoding(content.mid(comma + 1));
   return content.left(comma).endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
-}
-
-// The size a picture will be decoded at. A GIF is decoded onto its whole
-// canvas, which its header declares apart from the frames.
-QSize declaredSize(QImageReader& reader, const QByteArray& bytes) {
-  QSize size = reader.size();
-  if (bytes.startsWith("GIF") && bytes.size() >= 10) {
-    const auto le16 = [&](int at) { return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8; };
-    size = size.expandedTo(QSize(le16(6), le16(8)));
-  }
-  return size;
 }
 
 // Reads its page and everything the page loads (pictures, style sheets, linked
@@ -90,9 +75,9 @@ class HelpBrowser : public QTextBrowser {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QSize size = declaredSize(reader, bytes);
+    const QSize size = Picture::declaredSize(bytes);
     const qint64 count = qint64(size.width()) * size.height();
-    if (size.isValid() && count <= kMaxHelpPixels && pixels + count <= kMaxPagePixels) {
+    if (size.isValid() && count <= kMaxPicturePixels && pixels + count <= kMaxShownTogetherPixels) {
       QImage image = reader.read();
       if (!image.isNull()) {
         pixels += count;

@@ -142,6 +142,20 @@ Picture Picture::load(const QString& path) {
   return fromData(*bytes);
 }
 
+QSize Picture::declaredSize(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, bytes.startsWith("GIF8") ? QByteArray("gif") : QByteArray());
+  reader.setDecideFormatFromContent(true);
+  QSize size = reader.size();
+  if (size.isValid() && bytes.startsWith("GIF") && bytes.size() >= 10) {
+    const auto le16 = [&](int at) { return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8; };
+    size = size.expandedTo(QSize(le16(6), le16(8)));
+  }
+  return size;
+}
+
 QSize Picture::size() const { return isVector() ? wmfSize_ : image_.size(); }
 
 void Picture::draw(QPainter& painter, const QRect& target) const {
