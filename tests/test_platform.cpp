@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,7 @@
 #include "Widgets.h"
 #include "platform/Audio.h"
 #include "platform/Help.h"
+#include "platform/HelpPage.h"
 #include "platform/ImageBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Memory.h"
@@ -843,20 +845,74 @@ class TestPlatform : public QObject {
     }
   }
 
-  // A linked page is read as the first, and its pictures are found beside it.
+  // A linked page is read as the first, and its pictures are found beside it;
+  // they have a page's worth of pixels of their own, however many the first
+  // page took (here all, to the pixel).
   void helpLinkedPageFindsItsOwnPictures() {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath("Data/meer");
     writeFile(dir, "Data/plaatje", canvasGif(8, 8));
+    for (int i = 1; i <= 3; ++i) writeFile(dir, QString("Data/groot%1.gif").arg(i), canvasGif(2048, 2048));
+    writeFile(dir, "Data/breed.gif", canvasGif(65535, 64));
+    QCOMPARE(8 * 8 + 3 * 2048 * 2048 + 65535 * 64, kMaxShownTogetherPixels);
     writeFile(dir, "Data/meer/plaatje", tinyGif());
     writeFile(dir, "Data/meer/tweede.html", "<html><body><p><img src=\"plaatje\"></p><p>Tweede</p></body></html>");
     QWidget owner;
-    QTextBrowser* browser = openHelpPage(dir, "<p><img src=\"plaatje\"><a href=\"meer/tweede.html\">meer</a></p>", &owner);
+    QTextBrowser* browser = openHelpPage(
+        dir, "<p><img src=\"plaatje\"><img src=\"groot1.gif\"><img src=\"groot2.gif\"><img src=\"groot3.gif\">"
+             "<img src=\"breed.gif\"><a href=\"meer/tweede.html\">meer</a></p>", &owner);
     QVERIFY(browser);
     QCOMPARE(shownSize(browser, "plaatje"), QSize(8, 8));
+    QCOMPARE(shownSize(browser, "breed.gif"), QSize(65535, 64));
     browser->setSource(QUrl("meer/tweede.html"));  // as a click on the link does
     QVERIFY(browser->toPlainText().contains("Tweede"));
     QCOMPARE(shownSize(browser, "plaatje"), QSize(4, 3));
+  }
+
+  // A help page opens at once whatever it holds: one that would take long to
+  // lay out (too deep, too many elements, too large) is shown as its text, in
+  // a document of bounded size; one within the limits, and near them, as written.
+  void helpPagesSlowToLayOut_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("asText");
+    const QByteArray begin = "<table><tr><td>Begin</td></tr></table>";
+    const auto tables = [](int n) {
+      return QByteArray("<table><tr><td>x").repeated(n) + QByteArray("</td></tr></table>").repeated(n);
+    };
+    const auto divs = [](int n) { return QByteArray("<div>").repeated(n) + "x" + QByteArray("</div>").repeated(n); };
+    QTest::newRow("tables nested to the limit") << begin + tables(helppage::kMaxTableDepth) << false;
+    QTest::newRow("20 nested divs") << begin + divs(20) << false;
+    QTest::newRow("1500 paragraphs left open") << begin + QByteArray("<p>woord").repeated(1500) << false;
+    QTest::newRow("1500 list items left open") << begin + "<ul>" + QByteArray("<li>woord").repeated(1500) << false;
+    QTest::newRow("100 kB of text") << begin + "<p>" + QByteArray("woord ").repeated(16000) << false;
+    QTest::newRow("one table past the limit") << begin + tables(helppage::kMaxTableDepth + 1) << true;
+    QTest::newRow("20 nested tables") << begin + tables(20) << true;
+    QTest::newRow("25 nested tables") << begin + tables(25) << true;
+    QTest::newRow("40 nested divs") << begin + divs(40) << true;
+    QTest::newRow("20000 nested divs") << begin + divs(20000) << true;
+    QTest::newRow("100000 nested elements") << begin + QByteArray("<b>").repeated(100000) + "x" << true;
+    QTest::newRow("3000 paragraphs") << begin + QByteArray("<p>x</p>").repeated(3000) << true;
+    QTest::newRow("100000 paragraphs") << begin + QByteArray("<p>x</p>").repeated(100000) << true;
+    QTest::newRow("3.6 MB of text") << begin + "<p>" + QByteArray("woord ").repeated(600000) << true;
+  }
+  void helpPagesSlowToLayOut() {
+    QFETCH(QByteArray, body);
+    QFETCH(bool, asText);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Data");
+    writeFile(dir, "Data/KwispelBol.html", "<html><body>" + body + "</body></html>");
+    QWidget owner;
+    showHelp(dir.filePath("Data/KwispelBol.hlp"), &owner, {});
+    QTextBrowser* browser = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmHelp" && w->isVisible()) browser = w->findChild<QTextBrowser*>("txtHelp");
+    QVERIFY(browser);
+    (void)browser->viewport()->grab();  // lays the page out
+    const QTextDocument* doc = browser->document();
+    QVERIFY(doc->toPlainText().contains("Begin"));
+    QCOMPARE(doc->rootFrame()->childFrames().isEmpty(), asText);
+    QVERIFY(doc->blockCount() <= helppage::kMaxElements);
+    QVERIFY(doc->characterCount() <= helppage::kMaxChars);
   }
 
   // A page of many large pictures stops decoding them where four have filled

@@ -19,6 +19,7 @@
 #include "HangGuard.h"
 #include "frame/WordList.h"
 #include "platform/Audio.h"
+#include "platform/DataFile.h"
 #include "platform/Help.h"
 #include "platform/ImageBox.h"
 #include "platform/MediaPlayer.h"
@@ -352,12 +353,15 @@ void TestShellMedia::realMusicStartsOnceLoaded() {
 }
 
 // A pipe where a data file should be must not make the reader wait for a
-// writer, nor a device make it read for ever: each kind of file is then what
-// a missing one of its kind is.
+// writer, nor a device make it read for ever, nor a file far larger than its
+// kind fill memory: each kind of file is then what a missing one of its kind is.
+enum class Vorm { Pijp, Apparaat, Groot };
+Q_DECLARE_METATYPE(Vorm)
+
 void TestShellMedia::noPlainFileReadsAsMissing_data() {
   QTest::addColumn<QString>("soort");
   QTest::addColumn<QString>("naam");  // under the temporary program folder
-  QTest::addColumn<bool>("pijp");     // a pipe; else a link to /dev/zero
+  QTest::addColumn<Vorm>("vorm");     // a pipe, a link to /dev/zero, a file past the help's limit
   const std::pair<const char*, const char*> soorten[] = {
       {"list", "Data/woorden11A.txt"},    {"picture", "Beeld/man1.gif"},
       {"animated picture", "Beeld2/biljet.gif"}, {"sound effect", "Geluid/klik.wav"},
@@ -366,22 +370,33 @@ void TestShellMedia::noPlainFileReadsAsMissing_data() {
       {"help style sheet", "Data/stijl.css"}, {"help linked page", "Data/tweede.html"},
       {"sound font", "TimGM6mb.sf2"}};
   for (const auto& [soort, naam] : soorten) {
-    QTest::addRow("%s, a pipe", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << true;
-    QTest::addRow("%s, a device", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << false;
+    QTest::addRow("%s, a pipe", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << Vorm::Pijp;
+    QTest::addRow("%s, a device", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << Vorm::Apparaat;
   }
+  // What a help page names, as large as its limit allows and then some: a page
+  // with its text up front, a picture with its trailer.
+  const std::pair<const char*, const char*> groot[] = {
+      {"help", "Data/KwispelBol.html"}, {"help picture", "Data/plaatje.gif"}, {"help linked page", "Data/tweede.html"}};
+  for (const auto& [soort, naam] : groot)
+    QTest::addRow("%s, too large", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << Vorm::Groot;
 }
 
 void TestShellMedia::noPlainFileReadsAsMissing() {
   QFETCH(QString, soort);
   QFETCH(QString, naam);
-  QFETCH(bool, pijp);
+  QFETCH(Vorm, vorm);
   QTemporaryDir map;
   const QString pad = map.filePath(naam);
   QDir().mkpath(QFileInfo(pad).path());
-  if (pijp)
+  if (vorm == Vorm::Pijp) {
     QCOMPARE(::mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
-  else
+  } else if (vorm == Vorm::Apparaat) {
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pad));
+  } else {
+    schrijf(pad, soort == QLatin1String("help picture") ? tst::gif({4, 3}, 1, {10, 0, 0, 0, 0})
+                                                        : QByteArray("<html><body><h1>Uitleg</h1></body></html>"));
+    QVERIFY(QFile::resize(pad, platform::datafile::kMaxHelp + 1));  // sparse: zeros that take no room
+  }
   paths::setProgramFolder(map.path());
   const auto terug = qScopeGuard([] { paths::setProgramFolder({}); });
   FakeMessageBoxes dozen;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 #include <optional>
 
 #include "platform/DataFile.h"
+#include "platform/HelpPage.h"
 #include "platform/Paths.h"
 #include "platform/Picture.h"
 #include "platform/Twips.h"
@@ -52,14 +54,22 @@ class HelpBrowser : public QTextBrowser {
   using QTextBrowser::QTextBrowser;
   QVariant loadResource(int type, const QUrl& name) override {
     const QUrl url = name.isRelative() ? base().resolved(name) : name;
-    if (type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource) pixels = 0;
-    if (url == pageUrl) return page;
-    const std::optional<QByteArray> bytes = helpBytes(url);
+    const bool isPage = type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource;
+    if (isPage) pixels = 0;
+    const std::optional<QByteArray> bytes = url == pageUrl ? page : helpBytes(url);
     // Never a null answer: the document would then open the file itself, and
     // the text layout would for a null picture too.
     if (type == QTextDocument::ImageResource) return picture(bytes ? *bytes : QByteArray());
     if (type == QTextDocument::StyleSheetResource) return bytes ? QString::fromUtf8(*bytes) : QStringLiteral("");
-    return bytes ? *bytes : QByteArray("");
+    if (!isPage || !bytes) return bytes ? *bytes : QByteArray("");
+    // A page is laid out only within limits; decoded here as the browser would.
+    if (type == QTextDocument::MarkdownResource) {
+      const QString text = QString::fromUtf8(*bytes);
+      return helppage::fits(text) ? text : QString();
+    }
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(*bytes);
+    if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
+    return helppage::forLayout(decoder(*bytes));
   }
   QUrl pageUrl;
   QByteArray page;  // the help file as read when it was asked for
