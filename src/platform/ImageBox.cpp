@@ -51,9 +51,10 @@ void ImageBox::changeEvent(QEvent* e) {
 
 namespace {
 // Past this many pictures on one spot a paint draws no more of the stack: the
-// eye tells no more apart, and an animation of thousands of clear frames would
-// otherwise cost a paint each of them, every frame.
-constexpr size_t kMaxStacked = 64;
+// eye tells no more apart through so many clear parts, and an animation of
+// thousands of clear frames, all shown at once after its load, would cost a
+// scaled drawing of each of them at every frame.
+constexpr size_t kMaxStacked = 8;
 }  // namespace
 
 // Draws the loaded elements of one array in index order, a later one over an
