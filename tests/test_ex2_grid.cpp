@@ -205,18 +205,28 @@ class CutterShell : public FakeShell {
     return animgif::laden(bestand, beelden, lastFrame);
   }
 };
+
+// A banknote in a window of its own, with element 0 stretched over `place`.
+struct CutterRig {
+  explicit CutterRig(const QRect& place) {
+    window.resize(300, 200);
+    first->setGeometry(place);
+    first->setStretch(true);
+  }
+  QWidget window;
+  ImageBox* first = new ImageBox(&window, "imgAnimGif");
+  ImageArray frames{first};
+  VbTimer* timer = new VbTimer(&window);
+  CutterShell shell;
+  Banknote note{shell, frames, *timer, &window};
+};
 }  // namespace
 
 void TestEx2Grid::banknoteThroughTheRealCutter() {
-  QWidget window;
-  auto* first = new ImageBox(&window, "imgAnimGif");
-  first->setGeometry(10, 10, 40, 30);
-  first->setStretch(true);
-  ImageArray frames(first);
-  auto* timer = new VbTimer(&window);
-  CutterShell shell;
-  Banknote note(shell, frames, *timer, &window);
-  QVERIFY(note.laden(KB_FIXTURES "/ex2/drie.gif"));  // 100, 200 and 300 ms
+  CutterRig r({10, 10, 40, 30});
+  ImageArray& frames = r.frames;
+  VbTimer* timer = r.timer;
+  QVERIFY(r.note.laden(KB_FIXTURES "/ex2/drie.gif"));  // 100, 200 and 300 ms
   QCOMPARE(frames.count(), 3);
   QList<int> intervals{timer->interval()};
   QList<int> shownFrames;
@@ -274,17 +284,11 @@ void TestEx2Grid::banknoteOfManyOrLargeFrames() {
   f.write(file);
   f.close();
   FakeMessageBoxes boxes;
-  QWidget window;
-  window.resize(300, 200);
-  auto* first = new ImageBox(&window, "imgAnimGif");
-  first->setGeometry(10, 10, 100, 60);
-  first->setStretch(true);
-  ImageArray frames(first);
-  auto* timer = new VbTimer(&window);
-  CutterShell shell;
-  Banknote note(shell, frames, *timer, &window);
-  window.show();
-  QVERIFY(note.laden(path));
+  CutterRig r({10, 10, 100, 60});
+  const ImageArray& frames = r.frames;
+  VbTimer* timer = r.timer;
+  r.window.show();
+  QVERIFY(r.note.laden(path));
   QCOMPARE(timer->isEnabled(), moving);
   QCOMPARE(boxes.count(), box.isEmpty() ? 0 : 1);
   if (!box.isEmpty()) QCOMPARE(boxes.last().text, box);
@@ -294,10 +298,10 @@ void TestEx2Grid::banknoteOfManyOrLargeFrames() {
     QVERIFY2(qint64(s.width()) * s.height() <= 100 * 60, qPrintable(QString::number(i)));
   }
   // Every frame shown at once after the load, then each in turn.
-  (void)window.grab();
+  (void)r.window.grab();
   for (int t = 0; t < 3; ++t) {
     timer->tick();
-    (void)window.grab();
+    (void)r.window.grab();
   }
 }
 
