@@ -1,5 +1,7 @@
 // The shipped help text against the windows it explains.
+#include <QApplication>
 #include <QFile>
+#include <QTextBrowser>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -9,6 +11,7 @@
 #include "Fakes.h"
 #include "exercises/Registry.h"
 #include "frame/ExerciseWindow.h"
+#include "platform/Help.h"
 #include "platform/Paths.h"
 
 class TestDataHelp : public QObject {
@@ -45,6 +48,23 @@ class TestDataHelp : public QObject {
       if (ew->features().pauseStack == frame::PauseStack::Bottom) hidden << n.right(2);
     }
     QCOMPARE(named, hidden);
+  }
+
+  // The shipped help is far within what the viewer lays out as written: it
+  // shows the same document, drawn the same, as a plain browser makes of it.
+  void shownAsWritten() {
+    platform::showHelp(QStringLiteral(KB_SOURCE_DATA "/Data/KwispelBol.hlp"));
+    QTextBrowser* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("frmHelp") && w->isVisible()) help = w->findChild<QTextBrowser*>("txtHelp");
+    QVERIFY(help);
+    QTextBrowser plain;
+    plain.resize(help->size());
+    plain.setSource(QUrl::fromLocalFile(QStringLiteral(KB_SOURCE_DATA "/Data/KwispelBol.html")));
+    QVERIFY(plain.toPlainText().contains(QStringLiteral("KwispelBol")));
+    QCOMPARE(help->document()->toHtml(), plain.document()->toHtml());
+    QCOMPARE(help->viewport()->grab().toImage(), plain.viewport()->grab().toImage());
+    help->window()->close();
   }
 };
 

@@ -1,8 +1,9 @@
-// The grid table and the banknote driver, without a window.
+// The grid table and the banknote driver, without an exercise window.
 #include <QtTest>
 #include <set>
 
 #include "Ex2Fakes.h"
+#include "GifWriter.h"
 #include "exercises/ex2/Banknote.h"
 #include "exercises/ex2/Grid.h"
 #include "platform/Paths.h"
@@ -26,6 +27,8 @@ class TestEx2Grid : public QObject {
   void banknoteGoneDuringLoad();
   void banknotePaths();
   void banknoteThroughTheRealCutter();
+  void banknoteOfManyOrLargeFrames_data();
+  void banknoteOfManyOrLargeFrames();
 };
 
 void TestEx2Grid::layouts_data() {
@@ -202,18 +205,28 @@ class CutterShell : public FakeShell {
     return animgif::laden(bestand, beelden, lastFrame);
   }
 };
+
+// A banknote in a window of its own, with element 0 stretched over `place`.
+struct CutterRig {
+  explicit CutterRig(const QRect& place) {
+    window.resize(300, 200);
+    first->setGeometry(place);
+    first->setStretch(true);
+  }
+  QWidget window;
+  ImageBox* first = new ImageBox(&window, "imgAnimGif");
+  ImageArray frames{first};
+  VbTimer* timer = new VbTimer(&window);
+  CutterShell shell;
+  Banknote note{shell, frames, *timer, &window};
+};
 }  // namespace
 
 void TestEx2Grid::banknoteThroughTheRealCutter() {
-  QWidget window;
-  auto* first = new ImageBox(&window, "imgAnimGif");
-  first->setGeometry(10, 10, 40, 30);
-  first->setStretch(true);
-  ImageArray frames(first);
-  auto* timer = new VbTimer(&window);
-  CutterShell shell;
-  Banknote note(shell, frames, *timer, &window);
-  QVERIFY(note.laden(KB_FIXTURES "/ex2/drie.gif"));  // 100, 200 and 300 ms
+  CutterRig r({10, 10, 40, 30});
+  ImageArray& frames = r.frames;
+  VbTimer* timer = r.timer;
+  QVERIFY(r.note.laden(KB_FIXTURES "/ex2/drie.gif"));  // 100, 200 and 300 ms
   QCOMPARE(frames.count(), 3);
   QList<int> intervals{timer->interval()};
   QList<int> shownFrames;
@@ -227,6 +240,69 @@ void TestEx2Grid::banknoteThroughTheRealCutter() {
   QCOMPARE(intervals, (QList<int>{100, 200, 300, 100}));
   QCOMPARE(shownFrames, (QList<int>{2, 1, 1}));
   for (int i = 0; i < 3; ++i) QVERIFY(!frames[i]->picture().isNull());
+}
+
+// Any number of frames the player takes paints, shown all at once after the
+// load and one by one after it; frames past the budget of pixels (or of bytes,
+// each frame carrying the file's head) are not decoded at all, and what is
+// decoded is kept no larger than the place it is shown in.
+void TestEx2Grid::banknoteOfManyOrLargeFrames_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<bool>("moving");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<int>("elements");
+  const QString geheugen = QString("Error No. %1 when reading file").arg(animgif::kFoutGeheugen);
+  QTest::newRow("8 frames of the place's size") << tst::gif({100, 60}, 8, {10, 0, 0, 0, 0}) << true << QString() << 8;
+  QTest::newRow("32767 frames of 16 x 16") << tst::gif({16, 16}, 32767) << true << QString() << 32767;
+  tst::GifFile clear;
+  clear.frames.assign(32767, tst::GifFrame{});
+  clear.transparent = 1;
+  QTest::newRow("32767 clear frames") << tst::gif(clear) << true << QString() << 32767;
+  // The loader stops at the frame that the counter cannot hold; those before it stay.
+  QTest::newRow("32768 frames") << tst::gif({16, 16}, 32768) << false
+                                << QString("Error No. %1 when reading file").arg(animgif::kFoutTeVeel) << 32767;
+  // 16,777,216 pixels: 4660 frames of 60 x 60, then the one that no longer fits.
+  QTest::newRow("30000 frames of 60 x 60") << tst::gif({60, 60}, 30000) << false << geheugen << 4661;
+  QTest::newRow("300 frames of 1000 x 1000") << tst::gif({1000, 1000}, 300) << false << geheugen << 17;
+  QTest::newRow("2000 frames of 2000 x 2000") << tst::gif({2000, 2000}, 2000) << false << geheugen << 5;
+  QTest::newRow("one frame of 4096 x 4096") << tst::gif({4096, 4096}, 1) << false << geheugen << 1;
+  tst::GifFile kop;
+  kop.frames.assign(40, tst::GifFrame{});
+  kop.headExtra = 4 << 20;
+  QTest::newRow("40 frames behind a head of 4 MB") << tst::gif(kop) << false << geheugen << 16;
+}
+
+void TestEx2Grid::banknoteOfManyOrLargeFrames() {
+  QFETCH(QByteArray, file);
+  QFETCH(bool, moving);
+  QFETCH(QString, box);
+  QFETCH(int, elements);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("biljet.gif");
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(file);
+  f.close();
+  FakeMessageBoxes boxes;
+  CutterRig r({10, 10, 100, 60});
+  const ImageArray& frames = r.frames;
+  VbTimer* timer = r.timer;
+  r.window.show();
+  QVERIFY(r.note.laden(path));
+  QCOMPARE(timer->isEnabled(), moving);
+  QCOMPARE(boxes.count(), box.isEmpty() ? 0 : 1);
+  if (!box.isEmpty()) QCOMPARE(boxes.last().text, box);
+  QCOMPARE(frames.count(), elements);
+  for (int i = 0; i < frames.count(); ++i) {
+    const QSize s = frames[i]->picture().size();
+    QVERIFY2(qint64(s.width()) * s.height() <= 100 * 60, qPrintable(QString::number(i)));
+  }
+  // Every frame shown at once after the load, then each in turn.
+  (void)r.window.grab();
+  for (int t = 0; t < 3; ++t) {
+    timer->tick();
+    (void)r.window.grab();
+  }
 }
 
 QTEST_MAIN(TestEx2Grid)

@@ -466,7 +466,7 @@ void spell(Ex2Window* w) {
 }
 bool banknoteMoving(Ex2Window* w) {
   auto* t = w->findChild<VbTimer*>("tmrAnimGif");
-  return t->isRunning() && w->findChildren<ImageBox*>("imgAnimGif").size() > 1;
+  return t->isRunning() && w->banknoteFrames().count() > 1;
 }
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,7 @@
 #include "Widgets.h"
 #include "platform/Audio.h"
 #include "platform/Help.h"
+#include "platform/HelpPage.h"
 #include "platform/ImageBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Memory.h"
@@ -540,16 +542,57 @@ class TestPlatform : public QObject {
     first->setStretch(true);
     first->setGeometry(10, 20, 30, 40);
     ImageArray arr(first);
-    ImageBox* e1 = arr.load();
-    ImageBox* e2 = arr.load();
+    ImageElement* e1 = arr.load();
+    ImageElement* e2 = arr.load();
     QCOMPARE(arr.count(), 3);
     QVERIFY(e1->isHidden() && e2->isHidden());
     QCOMPARE(e1->geometry(), first->geometry());
     QVERIFY(e2->stretch());
     arr.unloadAllButFirst();
     QCOMPARE(arr.count(), 1);
-    QCOMPARE(arr.at(0), first);
+    QCOMPARE(arr.first(), first);
     QVERIFY(arr.at(1) == nullptr);
+  }
+
+  // The loaded elements are drawn over element 0, a later one over an earlier
+  // one, each where it was put: a hidden one not at all, and the clear part of
+  // one over what lies beneath. They take no mouse: element 0 gets it.
+  void imageArrayDrawsItsElements() {
+    QWidget w;
+    w.resize(120, 80);
+    w.setStyleSheet("background: white");
+    auto* first = new ImageBox(&w, "imgAnimGif");
+    first->setStretch(true);
+    first->setGeometry(10, 10, 40, 30);
+    auto solid = [](QColor c, bool clearRight) {
+      QImage img(4, 3, QImage::Format_ARGB32);
+      img.fill(c);
+      for (int y = 0; clearRight && y < 3; ++y) img.setPixel(2, y, 0), img.setPixel(3, y, 0);
+      return Picture::fromImage(img);
+    };
+    first->setPicture(solid(Qt::red, false));
+    ImageArray arr(first);
+    ImageElement* blue = arr.load();
+    blue->setPicture(solid(Qt::blue, false));
+    ImageElement* green = arr.load();
+    green->setPicture(solid(Qt::green, true));
+    green->move(20, 10);  // green on 20..39, clear on 40..59
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto at = [&w](int x, int y) { return QColor(w.grab().toImage().pixel(x, y)); };
+    QCOMPARE(at(45, 20), QColor(Qt::red));
+    blue->show();
+    QCOMPARE(at(45, 20), QColor(Qt::blue));
+    green->show();
+    QCOMPARE(at(25, 20), QColor(Qt::green));
+    QCOMPARE(at(45, 20), QColor(Qt::blue));
+    QCOMPARE(at(55, 20), QColor(Qt::white));
+    blue->hide();
+    QCOMPARE(at(15, 20), QColor(Qt::red));
+    QCOMPARE(at(45, 20), QColor(Qt::red));
+    QCOMPARE(w.childAt(QPoint(25, 20)), first);
+    arr.unloadAllButFirst();
+    QCOMPARE(at(25, 20), QColor(Qt::red));
   }
 
   void disabledImageTakesNoClickButIsDrawn() {
@@ -805,20 +848,74 @@ class TestPlatform : public QObject {
     }
   }
 
-  // A linked page is read as the first, and its pictures are found beside it.
+  // A linked page is read as the first, and its pictures are found beside it;
+  // they have a page's worth of pixels of their own, however many the first
+  // page took (here all, to the pixel).
   void helpLinkedPageFindsItsOwnPictures() {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath("Data/meer");
     writeFile(dir, "Data/plaatje", canvasGif(8, 8));
+    for (int i = 1; i <= 3; ++i) writeFile(dir, QString("Data/groot%1.gif").arg(i), canvasGif(2048, 2048));
+    writeFile(dir, "Data/breed.gif", canvasGif(65535, 64));
+    QCOMPARE(8 * 8 + 3 * 2048 * 2048 + 65535 * 64, kMaxShownTogetherPixels);
     writeFile(dir, "Data/meer/plaatje", tinyGif());
     writeFile(dir, "Data/meer/tweede.html", "<html><body><p><img src=\"plaatje\"></p><p>Tweede</p></body></html>");
     QWidget owner;
-    QTextBrowser* browser = openHelpPage(dir, "<p><img src=\"plaatje\"><a href=\"meer/tweede.html\">meer</a></p>", &owner);
+    QTextBrowser* browser = openHelpPage(
+        dir, "<p><img src=\"plaatje\"><img src=\"groot1.gif\"><img src=\"groot2.gif\"><img src=\"groot3.gif\">"
+             "<img src=\"breed.gif\"><a href=\"meer/tweede.html\">meer</a></p>", &owner);
     QVERIFY(browser);
     QCOMPARE(shownSize(browser, "plaatje"), QSize(8, 8));
+    QCOMPARE(shownSize(browser, "breed.gif"), QSize(65535, 64));
     browser->setSource(QUrl("meer/tweede.html"));  // as a click on the link does
     QVERIFY(browser->toPlainText().contains("Tweede"));
     QCOMPARE(shownSize(browser, "plaatje"), QSize(4, 3));
+  }
+
+  // A help page opens at once whatever it holds: one that would take long to
+  // lay out (too deep, too many elements, too large) is shown as its text, in
+  // a document of bounded size; one within the limits, and near them, as written.
+  void helpPagesSlowToLayOut_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("asText");
+    const QByteArray begin = "<table><tr><td>Begin</td></tr></table>";
+    const auto tables = [](int n) {
+      return QByteArray("<table><tr><td>x").repeated(n) + QByteArray("</td></tr></table>").repeated(n);
+    };
+    const auto divs = [](int n) { return QByteArray("<div>").repeated(n) + "x" + QByteArray("</div>").repeated(n); };
+    QTest::newRow("tables nested to the limit") << begin + tables(helppage::kMaxTableDepth) << false;
+    QTest::newRow("20 nested divs") << begin + divs(20) << false;
+    QTest::newRow("1500 paragraphs left open") << begin + QByteArray("<p>woord").repeated(1500) << false;
+    QTest::newRow("1500 list items left open") << begin + "<ul>" + QByteArray("<li>woord").repeated(1500) << false;
+    QTest::newRow("100 kB of text") << begin + "<p>" + QByteArray("woord ").repeated(16000) << false;
+    QTest::newRow("one table past the limit") << begin + tables(helppage::kMaxTableDepth + 1) << true;
+    QTest::newRow("20 nested tables") << begin + tables(20) << true;
+    QTest::newRow("25 nested tables") << begin + tables(25) << true;
+    QTest::newRow("40 nested divs") << begin + divs(40) << true;
+    QTest::newRow("20000 nested divs") << begin + divs(20000) << true;
+    QTest::newRow("100000 nested elements") << begin + QByteArray("<b>").repeated(100000) + "x" << true;
+    QTest::newRow("3000 paragraphs") << begin + QByteArray("<p>x</p>").repeated(3000) << true;
+    QTest::newRow("100000 paragraphs") << begin + QByteArray("<p>x</p>").repeated(100000) << true;
+    QTest::newRow("3.6 MB of text") << begin + "<p>" + QByteArray("woord ").repeated(600000) << true;
+  }
+  void helpPagesSlowToLayOut() {
+    QFETCH(QByteArray, body);
+    QFETCH(bool, asText);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Data");
+    writeFile(dir, "Data/KwispelBol.html", "<html><body>" + body + "</body></html>");
+    QWidget owner;
+    showHelp(dir.filePath("Data/KwispelBol.hlp"), &owner, {});
+    QTextBrowser* browser = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmHelp" && w->isVisible()) browser = w->findChild<QTextBrowser*>("txtHelp");
+    QVERIFY(browser);
+    (void)browser->viewport()->grab();  // lays the page out
+    const QTextDocument* doc = browser->document();
+    QVERIFY(doc->toPlainText().contains("Begin"));
+    QCOMPARE(doc->rootFrame()->childFrames().isEmpty(), asText);
+    QVERIFY(doc->blockCount() <= helppage::kMaxElements);
+    QVERIFY(doc->characterCount() <= helppage::kMaxChars);
   }
 
   // A page of many large pictures stops decoding them where four have filled

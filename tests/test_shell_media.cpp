@@ -15,9 +15,11 @@
 #include <sys/stat.h>
 
 #include "Fakes.h"
+#include "GifWriter.h"
 #include "HangGuard.h"
 #include "frame/WordList.h"
 #include "platform/Audio.h"
+#include "platform/DataFile.h"
 #include "platform/Help.h"
 #include "platform/ImageBox.h"
 #include "platform/MediaPlayer.h"
@@ -41,31 +43,13 @@ QString schrijf(const QString& pad, const QByteArray& bytes) {
   return pad;
 }
 
-QByteArray le16(int v) {
-  QByteArray b(2, 0);
-  b[0] = char(v & 0xFF);
-  b[1] = char((v >> 8) & 0xFF);
-  return b;
-}
-
-struct Beeldje {
-  int vertraging;  // hundredths of a second
-  int links, boven;
-};
-
-// A GIF89a of 16 x 16 with one 1 x 1 image per graphic control extension.
-QByteArray gif(const std::vector<Beeldje>& beelden, const QByteArray& signatuur = "GIF89a") {
-  QByteArray b = signatuur;
-  b += le16(16) + le16(16) + QByteArray::fromHex("800000") + QByteArray::fromHex("ff00000000ff");
-  // The looping extension of animated GIFs; its block end precedes the first frame.
-  b += QByteArray::fromHex("21ff0b4e45545343415045322e300301000000");
-  for (const Beeldje& f : beelden) {
-    b += QByteArray::fromHex("21f90400") + le16(f.vertraging) + QByteArray::fromHex("0000");
-    b += QByteArray::fromHex("2c") + le16(f.links) + le16(f.boven) + le16(1) + le16(1) +
-         QByteArray::fromHex("00");
-    b += QByteArray::fromHex("0202440100");  // LZW: clear, pixel 0, end; block end
-  }
-  return b + QByteArray::fromHex("3b");
+// A GIF89a of 16 x 16 with one 1 x 1 image per graphic control extension, with
+// these delays (hundredths of a second) and places.
+QByteArray gif(const std::vector<tst::GifFrame>& beelden, const QByteArray& signatuur = "GIF89a") {
+  tst::GifFile f;
+  f.frames = beelden;
+  f.signature = signatuur;
+  return tst::gif(f);
 }
 
 // A window with element 0 of an image array at (40, 30), 100 x 60, stretched.
@@ -169,10 +153,10 @@ void TestShellMedia::cutterHeadAndBodies() {
   const animgif::Snede s = animgif::snijden(bytes);
   QCOMPARE(int(s.frames.size()), 2);
   // Frame 1: head, then from the 0xF9 up to the next boundary's 0x21.
-  QCOMPARE(s.frames[0].bestand, kop + bytes.mid(b1 + 2, b2 + 1 - (b1 + 2) + 1));
+  QCOMPARE(s.bestand(0), kop + bytes.mid(b1 + 2, b2 + 1 - (b1 + 2) + 1));
   // The last frame: up to the file's end without its last two bytes.
-  QCOMPARE(s.frames[1].bestand, kop + bytes.mid(b2 + 2, bytes.size() - 2 - (b2 + 2)));
-  QVERIFY(!s.frames[1].bestand.endsWith(';'));
+  QCOMPARE(s.bestand(1), kop + bytes.mid(b2 + 2, bytes.size() - 2 - (b2 + 2)));
+  QVERIFY(!s.bestand(1).endsWith(';'));
 }
 
 void TestShellMedia::cutterFailures_data() {
@@ -214,7 +198,7 @@ void TestShellMedia::loadFillsTheArray_data() {
 void TestShellMedia::loadFillsTheArray() {
   QFETCH(int, aantal);
   QTemporaryDir map;
-  std::vector<Beeldje> beelden = {{10, 99, 99}, {4000, 10, 2}, {0, 0, 20}};
+  std::vector<tst::GifFrame> beelden = {{10, 99, 99}, {4000, 10, 2}, {0, 0, 20}};
   beelden.resize(size_t(aantal));
   const QString pad = schrijf(map.filePath(QStringLiteral("biljet.gif")), gif(beelden));
   FakeMessageBoxes dozen;
@@ -246,7 +230,6 @@ void TestShellMedia::loadTwiceGivesTheSameElements() {
   QVERIFY(p.AnimGifLaden(pad, v.beelden));
   QVERIFY(p.AnimGifLaden(pad, v.beelden));
   QCOMPARE(v.beelden.count(), 3);
-  QCOMPARE(v.venster->findChildren<ImageBox*>().size(), 3);
   QCOMPARE(p.laatsteBeeld(), 2);
 }
 
@@ -308,7 +291,7 @@ void TestShellMedia::loadWritesNoFile() {
 
 void TestShellMedia::loadStopsWhenTheWindowGoes() {
   QTemporaryDir map;
-  std::vector<Beeldje> veel(40, Beeldje{5, 1, 1});
+  std::vector<tst::GifFrame> veel(40, tst::GifFrame{5, 1, 1});
   const QString pad = schrijf(map.filePath(QStringLiteral("lang.gif")), gif(veel));
   FakeMessageBoxes dozen;
   shell::Programma p;
@@ -330,9 +313,9 @@ void TestShellMedia::shippedBanknotes() {
     const animgif::Snede s = animgif::snijden(f.readAll());
     QCOMPARE(s.uitkomst, animgif::Uitkomst::Goed);
     QVERIFY2(s.frames.size() >= 2, qPrintable(naam));
-    for (const animgif::Frame& frame : s.frames) {
-      QVERIFY2(frame.vertraging > 0, qPrintable(naam));
-      QVERIFY2(!Picture::fromData(frame.bestand).isNull(), qPrintable(naam));
+    for (size_t k = 0; k < s.frames.size(); ++k) {
+      QVERIFY2(s.frames[k].vertraging > 0, qPrintable(naam));
+      QVERIFY2(!Picture::fromData(s.bestand(k)).isNull(), qPrintable(naam));
     }
   }
 }
@@ -370,12 +353,15 @@ void TestShellMedia::realMusicStartsOnceLoaded() {
 }
 
 // A pipe where a data file should be must not make the reader wait for a
-// writer, nor a device make it read for ever: each kind of file is then what
-// a missing one of its kind is.
+// writer, nor a device make it read for ever, nor a file far larger than its
+// kind fill memory: each kind of file is then what a missing one of its kind is.
+enum class Vorm { Pijp, Apparaat, Groot };
+Q_DECLARE_METATYPE(Vorm)
+
 void TestShellMedia::noPlainFileReadsAsMissing_data() {
   QTest::addColumn<QString>("soort");
   QTest::addColumn<QString>("naam");  // under the temporary program folder
-  QTest::addColumn<bool>("pijp");     // a pipe; else a link to /dev/zero
+  QTest::addColumn<Vorm>("vorm");     // a pipe, a link to /dev/zero, a file past the help's limit
   const std::pair<const char*, const char*> soorten[] = {
       {"list", "Data/woorden11A.txt"},    {"picture", "Beeld/man1.gif"},
       {"animated picture", "Beeld2/biljet.gif"}, {"sound effect", "Geluid/klik.wav"},
@@ -384,22 +370,33 @@ void TestShellMedia::noPlainFileReadsAsMissing_data() {
       {"help style sheet", "Data/stijl.css"}, {"help linked page", "Data/tweede.html"},
       {"sound font", "TimGM6mb.sf2"}};
   for (const auto& [soort, naam] : soorten) {
-    QTest::addRow("%s, a pipe", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << true;
-    QTest::addRow("%s, a device", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << false;
+    QTest::addRow("%s, a pipe", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << Vorm::Pijp;
+    QTest::addRow("%s, a device", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << Vorm::Apparaat;
   }
+  // What a help page names, as large as its limit allows and then some: a page
+  // with its text up front, a picture with its trailer.
+  const std::pair<const char*, const char*> groot[] = {
+      {"help", "Data/KwispelBol.html"}, {"help picture", "Data/plaatje.gif"}, {"help linked page", "Data/tweede.html"}};
+  for (const auto& [soort, naam] : groot)
+    QTest::addRow("%s, too large", soort) << QString::fromLatin1(soort) << QString::fromLatin1(naam) << Vorm::Groot;
 }
 
 void TestShellMedia::noPlainFileReadsAsMissing() {
   QFETCH(QString, soort);
   QFETCH(QString, naam);
-  QFETCH(bool, pijp);
+  QFETCH(Vorm, vorm);
   QTemporaryDir map;
   const QString pad = map.filePath(naam);
   QDir().mkpath(QFileInfo(pad).path());
-  if (pijp)
+  if (vorm == Vorm::Pijp) {
     QCOMPARE(::mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
-  else
+  } else if (vorm == Vorm::Apparaat) {
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pad));
+  } else {
+    schrijf(pad, soort == QLatin1String("help picture") ? tst::gif({4, 3}, 1, {10, 0, 0, 0, 0})
+                                                        : QByteArray("<html><body><h1>Uitleg</h1></body></html>"));
+    QVERIFY(QFile::resize(pad, platform::datafile::kMaxHelp + 1));  // sparse: zeros that take no room
+  }
   paths::setProgramFolder(map.path());
   const auto terug = qScopeGuard([] { paths::setProgramFolder({}); });
   FakeMessageBoxes dozen;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -15,7 +16,9 @@
 #include <optional>
 
 #include "platform/DataFile.h"
+#include "platform/HelpPage.h"
 #include "platform/Paths.h"
+#include "platform/Picture.h"
 #include "platform/Twips.h"
 
 namespace platform {
@@ -27,11 +30,6 @@ std::function<void(const QString&)>& handler() {
   static std::function<void(const QString&)> h;
   return h;
 }
-
-// A picture of the help needs no more pixels than a screen, and a page no more
-// than a few such pictures: what a file declares beyond that is never decoded.
-constexpr qint64 kMaxHelpPixels = 2048 * 2048;
-constexpr qint64 kMaxPagePixels = 4 * kMaxHelpPixels;
 
 // The bytes a page names: a file or a compiled-in resource read as every data
 // file is, or the payload of a data: URL. Nothing for anything else.
@@ -48,17 +46,6 @@ std::optional<QByteArray> helpBytes(const QUrl& url) {
   return content.left(comma).endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
 }
 
-// The size a picture will be decoded at. A GIF is decoded onto its whole
-// canvas, which its header declares apart from the frames.
-QSize declaredSize(QImageReader& reader, const QByteArray& bytes) {
-  QSize size = reader.size();
-  if (bytes.startsWith("GIF") && bytes.size() >= 10) {
-    const auto le16 = [&](int at) { return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8; };
-    size = size.expandedTo(QSize(le16(6), le16(8)));
-  }
-  return size;
-}
-
 // Reads its page and everything the page loads (pictures, style sheets, linked
 // pages) as every data file is read, so a pipe or a device in their place, or a
 // picture of absurd size, is left out instead of hanging or filling memory.
@@ -67,14 +54,22 @@ class HelpBrowser : public QTextBrowser {
   using QTextBrowser::QTextBrowser;
   QVariant loadResource(int type, const QUrl& name) override {
     const QUrl url = name.isRelative() ? base().resolved(name) : name;
-    if (type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource) pixels = 0;
-    if (url == pageUrl) return page;
-    const std::optional<QByteArray> bytes = helpBytes(url);
+    const bool isPage = type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource;
+    if (isPage) pixels = 0;
+    const std::optional<QByteArray> bytes = url == pageUrl ? page : helpBytes(url);
     // Never a null answer: the document would then open the file itself, and
     // the text layout would for a null picture too.
     if (type == QTextDocument::ImageResource) return picture(bytes ? *bytes : QByteArray());
     if (type == QTextDocument::StyleSheetResource) return bytes ? QString::fromUtf8(*bytes) : QStringLiteral("");
-    return bytes ? *bytes : QByteArray("");
+    if (!isPage || !bytes) return bytes ? *bytes : QByteArray("");
+    // A page is laid out only within limits; decoded here as the browser would.
+    if (type == QTextDocument::MarkdownResource) {
+      const QString text = QString::fromUtf8(*bytes);
+      return helppage::fits(text) ? text : QString();
+    }
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(*bytes);
+    if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
+    return helppage::forLayout(decoder(*bytes));
   }
   QUrl pageUrl;
   QByteArray page;  // the help file as read when it was asked for
@@ -90,9 +85,9 @@ class HelpBrowser : public QTextBrowser {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QSize size = declaredSize(reader, bytes);
+    const QSize size = Picture::declaredSize(bytes);
     const qint64 count = qint64(size.width()) * size.height();
-    if (size.isValid() && count <= kMaxHelpPixels && pixels + count <= kMaxPagePixels) {
+    if (size.isValid() && count <= kMaxPicturePixels && pixels + count <= kMaxShownTogetherPixels) {
       QImage image = reader.read();
       if (!image.isNull()) {
         pixels += count;

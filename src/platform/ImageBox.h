@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/Picture.h"
@@ -42,8 +44,55 @@ class ImageBox : public QWidget {
   QString tag_;
 };
 
+class ImageArray;
+class ImageLayer;
+
+// One element of an image control array, as the code that uses the array sees
+// it. Element 0 is a control of the window; the elements loaded at run time are
+// no widgets of their own but are drawn, all of them, by one layer above it: an
+// animation of thousands of frames as as many sibling widgets overflows the
+// stack Qt paints siblings with.
+class ImageElement {
+ public:
+  ImageElement(const ImageElement&) = delete;
+  ImageElement& operator=(const ImageElement&) = delete;
+
+  const Picture& picture() const;
+  void setPicture(const Picture& picture);
+  QString tag() const;
+  void setTag(const QString& tag);
+  // In the window's coordinates, as a control's.
+  QRect geometry() const;
+  int x() const { return geometry().x(); }
+  int y() const { return geometry().y(); }
+  void move(int x, int y);
+  bool stretch() const;
+  bool isHidden() const;
+  void setVisible(bool on);
+  void show() { setVisible(true); }
+  void hide() { setVisible(false); }
+
+ private:
+  friend class ImageArray;
+  friend class ImageLayer;
+  ImageElement(ImageArray& array, ImageBox* box) : array_(array), box_(box) {}
+  // Where the picture is drawn.
+  QRect target() const;
+
+  ImageArray& array_;
+  QPointer<ImageBox> box_;  // element 0 only
+  int index_ = 0;
+  Picture picture_;
+  QString tag_;
+  QRect geometry_;
+  bool stretch_ = false;
+  bool visible_ = false;
+};
+
 // An image control array: element 0 belongs to the window; elements 1 and up are
-// created hidden with element 0's size and stretch, and removed by index.
+// created hidden with element 0's size and stretch, and removed by index. They
+// take no mouse: nothing handles it, and the window's controls under them stay
+// within reach.
 class ImageArray {
  public:
   explicit ImageArray(ImageBox* element0);
@@ -52,14 +101,24 @@ class ImageArray {
   ImageArray& operator=(const ImageArray&) = delete;
 
   int count() const { return int(elements_.size()); }
-  ImageBox* at(int index) const;
-  ImageBox* operator[](int index) const { return at(index); }
+  ImageElement* at(int index) const;
+  ImageElement* operator[](int index) const { return at(index); }
+  // Element 0's control; null once its window is gone.
+  ImageBox* first() const { return elements_.front()->box_; }
   // Creates element `count()`; returns it.
-  ImageBox* load();
+  ImageElement* load();
   // Removes elements 1 and up, from the last back.
   void unloadAllButFirst();
   void unload(int index);
 
  private:
-  std::vector<QPointer<ImageBox>> elements_;
+  friend class ImageElement;
+  friend class ImageLayer;
+  // A loaded element changed from `before` (where it was drawn) and `wasShown`.
+  void changed(const ImageElement& e, const QRect& before, bool wasShown);
+  ImageLayer* layer();
+
+  std::vector<std::unique_ptr<ImageElement>> elements_;
+  std::set<int> shown_;  // the loaded elements that are visible, by index
+  QPointer<ImageLayer> layer_;
 };

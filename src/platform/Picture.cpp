@@ -10,15 +10,27 @@
 #include "platform/Wmf.h"
 
 namespace {
+// A reader of the picture in memory.
+class MemoryReader {
+ public:
+  explicit MemoryReader(const QByteArray& bytes) {
+    buffer_.setData(bytes);
+    buffer_.open(QIODevice::ReadOnly);
+    // Most pictures are GIFs: naming the format loads that one decoder, where
+    // guessing from the content would load every picture plugin to ask it.
+    reader_.setDevice(&buffer_);
+    if (bytes.startsWith("GIF8")) reader_.setFormat("gif");
+    reader_.setDecideFormatFromContent(true);
+  }
+  QImageReader* operator->() { return &reader_; }
+
+ private:
+  QBuffer buffer_;
+  QImageReader reader_;
+};
+
 QImage decodeFirstImage(const QByteArray& bytes) {
-  QBuffer buf;
-  buf.setData(bytes);
-  buf.open(QIODevice::ReadOnly);
-  // Most pictures are GIFs: naming the format loads that one decoder, where
-  // guessing from the content would load every picture plugin to ask it.
-  QImageReader reader(&buf, bytes.startsWith("GIF8") ? QByteArray("gif") : QByteArray());
-  reader.setDecideFormatFromContent(true);
-  QImage img = reader.read();
+  QImage img = MemoryReader(bytes)->read();
   if (!img.isNull() || !bytes.startsWith("GIF")) return img;
   // A frame file cut from an animation ends without its trailer (and maybe without
   // the block terminator); close the stream so the decoder finishes the image.
@@ -140,6 +152,15 @@ Picture Picture::load(const QString& path) {
   const std::optional<QByteArray> bytes = platform::datafile::read(file, platform::datafile::kMaxPicture);
   if (!bytes) return {};
   return fromData(*bytes);
+}
+
+QSize Picture::declaredSize(const QByteArray& bytes) {
+  QSize size = MemoryReader(bytes)->size();
+  if (size.isValid() && bytes.startsWith("GIF") && bytes.size() >= 10) {
+    const auto le16 = [&](int at) { return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8; };
+    size = size.expandedTo(QSize(le16(6), le16(8)));
+  }
+  return size;
 }
 
 QSize Picture::size() const { return isVector() ? wmfSize_ : image_.size(); }

@@ -15,6 +15,12 @@ class QPainter;
 // allocator keeps, where a whole window's picture would be fresh pages each time.
 void drawInBands(QPainter& painter, QPoint at, const QImage& image, const QRect& part);
 
+// A picture needs no more pixels than a screen, and pictures shown together (a
+// help page, the frames of an animation) no more than a few screens: what a file
+// declares beyond that is never decoded.
+constexpr qint64 kMaxPicturePixels = 2048 * 2048;
+constexpr qint64 kMaxShownTogetherPixels = 4 * kMaxPicturePixels;
+
 class Picture {
  public:
   Picture() = default;
@@ -23,9 +29,15 @@ class Picture {
   static Picture fromData(const QByteArray& bytes);
   // A file path (data paths with "\" are accepted) or a ":/" resource.
   static Picture load(const QString& path);
+  // The size the picture in `bytes` will be decoded at, read from its header
+  // without decoding it (a GIF is decoded onto its whole canvas, which its
+  // header declares apart from the images); invalid when it is no picture.
+  static QSize declaredSize(const QByteArray& bytes);
 
   bool isNull() const { return image_.isNull() && wmf_.isEmpty(); }
   bool isVector() const { return !wmf_.isEmpty(); }
+  // Covers every pixel it is drawn on.
+  bool isOpaque() const { return !image_.isNull() && !image_.hasAlphaChannel(); }
   // Natural size in pixels.
   QSize size() const;
   void draw(QPainter& painter, const QRect& target) const;

@@ -1,6 +1,7 @@
 #include "shell/AnimGif.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <optional>
 
 #include "platform/DataFile.h"
@@ -21,9 +22,9 @@ int woord(const QByteArray& b, int i) {
 }
 
 // Builds frame `n` from its body; false when the body is too short for its fields.
-bool maakFrame(const QByteArray& kop, const QByteArray& body, int n, Frame& f) {
+bool maakFrame(const QByteArray& body, int n, Frame& f) {
   if (body.size() < (n == 1 ? 5 : 12)) return false;
-  f.bestand = kop + body;
+  f.body = body;
   f.vertraging = 10 * woord(body, 3);
   if (n > 1) {
     f.links = woord(body, 8);
@@ -47,7 +48,7 @@ Snede snijden(const QByteArray& bytes) {
     s.uitkomst = Uitkomst::GeenGif;
     return s;
   }
-  const QByteArray kop = bytes.left(b1 + 2);
+  s.kop = bytes.left(b1 + 2);
   qsizetype start = b1 + 3;
   int n = 0;
   auto fout = [&s](int nummer) {
@@ -61,13 +62,13 @@ Snede snijden(const QByteArray& bytes) {
     const qsizetype b = bytes.indexOf(kGrens, start);
     if (b < 0) break;
     Frame f;
-    if (!maakFrame(kop, bytes.mid(start - 1, b - start + 3), n, f)) return fout(kFoutKort);
+    if (!maakFrame(bytes.mid(start - 1, b - start + 3), n, f)) return fout(kFoutKort);
     s.frames.push_back(std::move(f));
     start = b + 3;
   }
   if (start + 1 < lengte) {
     Frame f;
-    if (!maakFrame(kop, bytes.mid(start - 1, lengte - start - 1), n, f)) return fout(kFoutKort);
+    if (!maakFrame(bytes.mid(start - 1, lengte - start - 1), n, f)) return fout(kFoutKort);
     s.frames.push_back(std::move(f));
   }
   // A boundary in the very last bytes alone gives no picture: that is no success.
@@ -77,7 +78,7 @@ Snede snijden(const QByteArray& bytes) {
 }
 
 bool laden(const QString& bestand, ImageArray& beelden, int& laatsteBeeld) {
-  QPointer<ImageBox> eerste = beelden.at(0);
+  QPointer<ImageBox> eerste = beelden.first();
   if (!eerste) return false;
   QPointer<QWidget> venster = eerste->window();
   using platform::datafile::Refusal;
@@ -104,19 +105,38 @@ bool laden(const QString& bestand, ImageArray& beelden, int& laatsteBeeld) {
     return false;
   }
   int foutNummer = snede.uitkomst == Uitkomst::Fout ? snede.foutNummer : 0;
+  qint64 pixels = 0;
+  qint64 gedecodeerd = 0;
   for (size_t k = 0; k < snede.frames.size(); ++k) {
     const Frame& frame = snede.frames[k];
-    ImageBox* element = eerste;
+    ImageElement* element = beelden.at(0);
     if (k > 0) {
       element = beelden.load();
       element->move(eerste->x() + frame.links, eerste->y() + frame.boven);
     }
     element->setTag(QString::number(frame.vertraging));
-    const Picture beeld = Picture::fromData(frame.bestand);
+    const QByteArray frameBestand = snede.bestand(k);
+    // Measured before it is decoded: past the budget the frame is not decoded at all.
+    const QSize canvas = Picture::declaredSize(frameBestand);
+    const qint64 canvasPixels = qint64(canvas.width()) * canvas.height();
+    gedecodeerd += frameBestand.size();
+    if (canvas.isValid() && (canvasPixels > kMaxPicturePixels || pixels + canvasPixels > kMaxPixels ||
+                             gedecodeerd > kMaxDecodedBytes)) {
+      foutNummer = kFoutGeheugen;
+      break;
+    }
+    Picture beeld = Picture::fromData(frameBestand);
     if (beeld.isNull()) {
       foutNummer = kFoutBeeld;
       break;
     }
+    pixels += std::max(canvasPixels, qint64(beeld.size().width()) * beeld.size().height());
+    // Shown stretched to element 0's place: a larger frame is shrunk there once
+    // rather than at every paint.
+    const QSize plek = eerste->size();
+    if (eerste->stretch() && !plek.isEmpty() &&
+        qint64(beeld.size().width()) * beeld.size().height() > qint64(plek.width()) * plek.height())
+      beeld = Picture::fromImage(beeld.toImage(plek));
     element->setPicture(beeld);
     // Keeps the window painted while a long animation loads; no input gets in.
     platform::letPaintAndTimersRun();

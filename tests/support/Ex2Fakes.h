@@ -24,7 +24,7 @@ class AnimShell : public FakeShell {
     beelden.unloadAllButFirst();
     const std::vector<int> delays = it->second;
     for (size_t i = 0; i < delays.size(); ++i) {
-      ImageBox* box = i == 0 ? beelden[0] : beelden.load();
+      ImageElement* box = i == 0 ? beelden[0] : beelden.load();
       QImage frame(8, 8, QImage::Format_RGB32);
       frame.fill(QColor::fromHsv(int(i * 40) % 360, 200, 220));
       box->setPicture(Picture::fromImage(frame));

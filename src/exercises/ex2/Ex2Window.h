@@ -53,6 +53,7 @@ class Ex2Window : public frame::ExerciseWindow {
   Tile* tile(int letter, int element) const;
   int schikking() const { return schikking_; }
   int animatieBeeld() const;
+  const ImageArray& banknoteFrames() const { return *animFrames_; }
 
  protected:
   void Form_Load() override;
