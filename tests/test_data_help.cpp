@@ -53,7 +53,7 @@ class TestDataHelp : public QObject {
   // The shipped help is far within what the viewer lays out as written: it
   // shows the same document, drawn the same, as a plain browser makes of it.
   void shownAsWritten() {
-    platform::showHelp(QStringLiteral(KB_SOURCE_DATA "/Data/KwispelBol.hlp"));
+    platform::showHelp(QStringLiteral(KB_SOURCE_DATA "/Data/KwispelBol.hlp"), nullptr, {});
     QTextBrowser* help = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QLatin1String("frmHelp") && w->isVisible()) help = w->findChild<QTextBrowser*>("txtHelp");
