@@ -672,7 +672,9 @@ void minimiseAndSeeItBack(QWidget* w, bool byTheSystem, SystemInput& input, bool
   } else {
     w->showMinimized();
   }
-  QVERIFY2(QTest::qWaitFor([&] { return watch.left; }), "the window never left the screen");
+  // A busy machine's compositor may answer frames of a minimised window for
+  // seconds before it stops: the program then notices later.
+  QVERIFY2(QTest::qWaitFor([&] { return watch.left; }, 15000), "the window never left the screen");
   QVERIFY2(drawnAgain(w), qPrintable(w->objectName()));
   QVERIFY2(box ? boxReady(w) : standsReady(w), qPrintable(w->objectName()));
 }

@@ -147,10 +147,10 @@ class MinimisedWatch : public QObject {
     connect(h, &QWindow::activeChanged, this, [this] {
       ask();
       // The compositor may take the keyboard a moment before it hides the
-      // window, and answer the first frames still (a busy one later): a few
-      // more over the next seconds, then none while the program idles.
+      // window, and answer the first frames still (a busy one for seconds): a
+      // few more over the next seconds, then none while the program idles.
       if (!window()->isActive())
-        for (int ms : {300, 1000, 3000}) QTimer::singleShot(ms, this, [this] { ask(); });
+        for (int ms : {300, 1000, 3000, 6000, 10000}) QTimer::singleShot(ms, this, [this] { ask(); });
       watch();
     });
     h->installEventFilter(this);
