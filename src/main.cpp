@@ -1,12 +1,39 @@
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QThreadPool>
 
+#include <cstdio>
+#include <cstring>
+
+#include "platform/Paths.h"
 #include "platform/QtTexts.h"
 #include "platform/Screen.h"
 #include "shell/Programma.h"
 
+namespace {
+// Without a window system Qt aborts with a page of plugin names; say what is missing.
+bool hasDesktop(int argc, char** argv) {
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (!qEnvironmentVariableIsEmpty(v)) return true;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0) return true;
+  return false;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (!hasDesktop(argc, argv)) {
+    std::fputs("KwispelBol heeft een bureaublad nodig (X of Wayland): start het vanuit het menu "
+               "of een terminal op het bureaublad.\n", stderr);
+    return 1;
+  }
   QApplication app(argc, argv);
+  // Started from another folder (a launcher of the user's own): the word lists
+  // and music lie beside the program, as when it starts in its own folder.
+  if (!QFileInfo(paths::underCurrent(QStringLiteral("Data"))).isDir() &&
+      QFileInfo(paths::underProgram(QStringLiteral("Data"))).isDir())
+    QDir::setCurrent(paths::programFolder());
   QApplication::setApplicationName(QStringLiteral("KwispelBol"));
   // The menu hides behind the exercises; only the end window ends the program.
   app.setQuitOnLastWindowClosed(false);
