@@ -47,6 +47,8 @@ foreach(f kwispelbol.6 changelog)
 endforeach()
 add_custom_target(kbpackaging ALL DEPENDS ${KB_GZIPPED})
 
+# As Debian builds its programs: the relocated tables read-only once loaded.
+target_link_options(kwispelbol PRIVATE LINKER:-z,relro,-z,now)
 install(TARGETS kwispelbol RUNTIME DESTINATION ${KB_PROGRAM_DIR})
 install(DIRECTORY ${KB_PACKAGING_OUT}/links/ DESTINATION ${KB_PROGRAM_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${KB_DATA_DIR}

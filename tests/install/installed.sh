@@ -10,7 +10,7 @@
 # word lists, which must show the box: so the check can tell.
 #   tests/install/installed.sh OUT
 set -euo pipefail
-out=$1
+out=$(realpath "$1")
 fail() { echo "installed: $*" >&2; exit 1; }
 for tool in xdotool import; do
   command -v "$tool" > /dev/null || fail "$tool is missing (packages xdotool, imagemagick)"

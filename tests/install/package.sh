@@ -5,7 +5,7 @@
 #   tests/install/package.sh BUILD_DIR OUT
 set -euo pipefail
 build=$1
-out=$2
+out=$(realpath -m "$2")
 fail() { echo "package: $*" >&2; exit 1; }
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
   command -v "$tool" > /dev/null || fail "$tool is missing (packages cmake, dpkg-dev, lintian)"
