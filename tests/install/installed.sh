@@ -98,7 +98,8 @@ start() {
     read)
       [ -z "$box" ] || fail "$name: \"Starten\" showed the box \"Oeps ! Een foutje !\""
       [ "$after" = "#FFFF00" ] || fail "$name: after \"Starten\" the button spot is $after, not the yellow of \"Juist ?\""
-      # Still no box a moment later (the box and "Juist ?" could come together).
+      # Still no box a moment later (the box and "Juist ?" could come together);
+      # 1A's countdown of 8 s, whose end shows a box of that title too, is far off.
       sleep 1
       [ -z "$(xdotool search --onlyvisible --name "Oeps ! Een foutje !" 2> /dev/null || true)" ] ||
         fail "$name: the box \"Oeps ! Een foutje !\" came after \"Juist ?\""
