@@ -17,9 +17,9 @@ for size in 16 24 32 48 64 128 256; do
   mkdir -p "$out/${size}x${size}/apps"
   png="$out/${size}x${size}/apps/$name.png"
   if [ -n "${frame[$size]:-}" ]; then
-    convert "$ico[${frame[$size]}]" -strip -define png:exclude-chunks=date,time "PNG32:$png"
+    convert "${ico}[${frame[$size]}]" -strip -define png:exclude-chunks=date,time "PNG32:$png"
   else
-    convert "$ico[${frame[256]}]" -filter Lanczos -resize "${size}x${size}" -strip \
+    convert "${ico}[${frame[256]}]" -filter Lanczos -resize "${size}x${size}" -strip \
       -define png:exclude-chunks=date,time "PNG32:$png"
   fi
 done

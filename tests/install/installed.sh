@@ -46,17 +46,19 @@ windowNamed() {
   done
   return 1
 }
+# The screen position of the window's corner, as "x y".
+originOf() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^[XY]=//p' | paste -sd ' '; }
 # Clicks at the window's point ($2, $3) in pixels.
 clickIn() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
+  local x y
+  read -r x y < <(originOf "$1")
+  xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
 }
 # The screen's colour at the window's point ($2, $3), as #RRGGBB.
 colourIn() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  import -window root -crop "1x1+$((X + $2))+$((Y + $3))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
+  local x y
+  read -r x y < <(originOf "$1")
+  import -window root -crop "1x1+$((x + $2))+$((y + $3))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
 }
 # A list of every file with its size and time, to see that nothing changed.
 snapshot() { (cd "$1" && find . -printf '%p %s %T@\n' | sort); }
