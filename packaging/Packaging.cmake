@@ -37,15 +37,17 @@ foreach(d ${KB_DATA_FOLDERS})
   file(CREATE_LINK ${KB_LINK_RELATIVE}/${d} ${KB_PACKAGING_OUT}/links/${d} SYMBOLIC)
 endforeach()
 
-# Debian wants the manual page and the changelog compressed, without a time stamp.
-set(KB_GZIPPED)
+# Debian wants the manual page and the changelog compressed, without a time
+# stamp; made here, so that installing needs nothing built but the program.
 foreach(f kwispelbol.6 changelog)
-  add_custom_command(OUTPUT ${KB_PACKAGING_OUT}/${f}.gz
-    COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/${f} > ${KB_PACKAGING_OUT}/${f}.gz
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${f} VERBATIM)
-  list(APPEND KB_GZIPPED ${KB_PACKAGING_OUT}/${f}.gz)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${f})
+  execute_process(COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/${f}
+    OUTPUT_FILE ${KB_PACKAGING_OUT}/${f}.gz COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-add_custom_target(kbpackaging ALL DEPENDS ${KB_GZIPPED})
+# Installing and packaging take the program as it was built and build nothing
+# themselves: the package test runs beside the other tests, which read the
+# data that every build copies anew.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # As Debian builds its programs: the relocated tables read-only once loaded.
 target_link_options(kwispelbol PRIVATE LINKER:-z,relro,-z,now)
