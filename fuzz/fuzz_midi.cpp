@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the tune check, and every tune it lets through to
-// the synthesiser: its event reader, its timing and a few buffers of playing,
+// Feeds arbitrary bytes to the tune reader, and every tune it lets through to
+// the synthesiser: its events, their timing and a few buffers of playing,
 // on the one-sine soundfont of the tests. A crash, sanitizer report or hang is
 // a fault.
 #include <QString>

@@ -1,7 +1,9 @@
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QThreadPool>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -28,12 +30,19 @@ int main(int argc, char** argv) {
                "of een terminal op het bureaublad.\n", stderr);
     return 1;
   }
+  paths::rememberStart(argc > 0 ? argv[0] : nullptr);
   QApplication app(argc, argv);
   // Started from another folder (a launcher of the user's own): the word lists
   // and music lie beside the program, as when it starts in its own folder.
-  if (!QFileInfo(paths::underCurrent(QStringLiteral("Data"))).isDir() &&
-      QFileInfo(paths::underProgram(QStringLiteral("Data"))).isDir())
-    QDir::setCurrent(paths::programFolder());
+  // The program folder by its own bytes: its name need not be UTF-8.
+  if (!QFileInfo(paths::underCurrent(QStringLiteral("Data"))).isDir()) {
+    const QByteArray folder = paths::toSystem(paths::programFolder());
+    struct stat data {};
+    if (::stat((folder + "/Data").constData(), &data) == 0 && S_ISDIR(data.st_mode)) {
+      // Should it fail, every exercise says its list is not found.
+      [[maybe_unused]] const int moved = ::chdir(folder.constData());
+    }
+  }
   QApplication::setApplicationName(QStringLiteral("KwispelBol"));
   // The menu hides behind the exercises; only the end window ends the program.
   app.setQuitOnLastWindowClosed(false);

@@ -21,6 +21,8 @@
 #include "platform/Sound.h"
 #include "platform/SoundFont.h"
 #include "platform/Synth.h"
+#include "platform/synth/Reverb.h"
+#include "Fft.h"
 #include "shell/Muziek.h"
 
 using platform::MediaPlayer;
@@ -88,28 +90,6 @@ double amplitudeAt(const std::vector<std::int16_t>& buf, int from, int to, doubl
     weight += w;
   }
   return 2 * std::hypot(re, im) / weight;
-}
-
-// In place, the length a power of two.
-void fft(std::vector<std::complex<double>>& a) {
-  const std::size_t n = a.size();
-  for (std::size_t i = 1, j = 0; i < n; ++i) {
-    std::size_t bit = n >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) std::swap(a[i], a[j]);
-  }
-  for (std::size_t len = 2; len <= n; len <<= 1) {
-    const std::complex<double> w = std::polar(1.0, -2 * kPi / double(len));
-    for (std::size_t i = 0; i < n; i += len) {
-      std::complex<double> turn = 1;
-      for (std::size_t k = 0; k < len / 2; ++k, turn *= w) {
-        const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * turn;
-        a[i + k] = u + v;
-        a[i + k + len / 2] = u - v;
-      }
-    }
-  }
 }
 
 const char* const kDamaged[] = {"rommel.mid",         "afgebroken.mid",   "rommelspoor.mid", "sporen_weg.mid",
@@ -451,6 +431,42 @@ class TestAudio : public QObject {
     QVERIFY2(qAbs(got - db) < 0.1, qPrintable(QStringLiteral("%1 dB, not %2").arg(got).arg(db)));
   }
 
+  // The room on its own, answering an impulse: it rings, and while its tail
+  // can be heard it keeps sounding; once its input and lines are quiet it
+  // rests, silent to the last sample and with nothing to do, and the next
+  // input wakes it to answer as loud as before.
+  void roomRestsWhenQuietAndWakesOnInput() {
+    synth::Reverb room;
+    room.setup(44100);
+    QVERIFY(!room.sounding());
+    // The loudest sample of the room's answer to an impulse in `seconds` of
+    // blocks, the loudest of its last second, and whether it sounded after 1 s.
+    auto answer = [&](double seconds, float& loudest, float& last, bool& soundingAt1s) {
+      loudest = last = 0;
+      const int blocks = int(seconds * 44100 / synth::kBlock);
+      for (int b = 0; b < blocks; ++b) {
+        std::array<float, synth::kBlock> in{};
+        std::array<float, 2 * synth::kBlock> mix{};
+        if (b == 0) in[0] = 20000;
+        room.process(in.data(), mix.data(), synth::kBlock);
+        for (const float x : mix) {
+          loudest = std::max(loudest, std::fabs(x));
+          if (b >= blocks - 44100 / synth::kBlock) last = std::max(last, std::fabs(x));
+        }
+        if (b == 44100 / synth::kBlock) soundingAt1s = room.sounding();
+      }
+    };
+    float first = 0, firstLast = 0, again = 0, againLast = 0;
+    bool sounding = false, soundingAgain = false;
+    answer(5, first, firstLast, sounding);
+    QVERIFY2(first > 100, qPrintable(QString::number(first)));
+    QVERIFY(sounding);
+    QVERIFY2(!room.sounding() && firstLast == 0, qPrintable(QStringLiteral("still %1 in its last second").arg(firstLast)));
+    answer(5, again, againLast, soundingAgain);
+    QVERIFY2(std::fabs(again - first) < first * 0.2, qPrintable(QStringLiteral("%1 against %2").arg(again).arg(first)));
+    QVERIFY(soundingAgain && !room.sounding() && againLast == 0);
+  }
+
   // The tail of a burst of noise (program 6, 0.2 s at full send) through the room.
   static std::vector<std::int16_t> roomTail() {
     return onSine(head(1) + chunk("MTrk", QByteArray::fromHex("00c006 00b05b7f 00904560 26804540 8300ff2f00")), 88200);
@@ -493,7 +509,8 @@ class TestAudio : public QObject {
   // answer to it (what the full send adds to the same note without) keeps
   // changing in strength. A room that stands still answers a steady note
   // with a steady one, as loud as its resonance there happens to be (here the
-  // strength varies by a quarter of its mean, standing still by nothing).
+  // strength varies by some 6% of its mean, standing still by nothing; lines
+  // that drift twice as far vary it more, and swell the note by over 1 dB).
   // 3 s of a note held on `program` of the test font, at full reverb send or none.
   static std::vector<std::int16_t> heldNote(int program, bool send) {
     return onSine(head(1) + chunk("MTrk", QByteArray::fromHex("00c0") + char(program) + QByteArray::fromHex("00b05b") +
@@ -514,7 +531,7 @@ class TestAudio : public QObject {
     for (const double l : level) spread += (l - mean) * (l - mean);
     spread = std::sqrt(spread / double(level.size())) / mean;
     QVERIFY2(mean > 30, qPrintable(QString::number(mean)));
-    QVERIFY2(spread > 0.1, qPrintable(QStringLiteral("the answer's strength varies by %1 of its mean").arg(spread)));
+    QVERIFY2(spread > 0.04, qPrintable(QStringLiteral("the answer's strength varies by %1 of its mean").arg(spread)));
   }
 
   // ... yet the note itself, with the room's answer, keeps its level: on each
@@ -759,6 +776,39 @@ class TestAudio : public QObject {
     const int plain = peakAfter({});
     QVERIFY(plain > 3000);
     QVERIFY2(qAbs(peakAfter(burst) - plain) < plain * 0.03, qPrintable(QString::number(peakAfter(burst))));
+  }
+
+  // The music does not hang on how the sound card cuts it into buffers: a
+  // tune rendered in buffers of any size gives the same samples, every note
+  // where it belongs. Cut at every buffer's end, a note near one starts late
+  // or has its attack cut short.
+  void sameSamplesForAnyBufferSize_data() {
+    QTest::addColumn<QString>("tune");
+    for (int k = 1; k <= 7; ++k) QTest::newRow(qPrintable(muziek::deuntje(k))) << muziek::deuntje(k);
+  }
+  void sameSamplesForAnyBufferSize() {
+    QFETCH(QString, tune);
+    if (soundfont::defaultPath().isEmpty()) QSKIP("no soundfont");
+    const QByteArray bytes = readAll(QStringLiteral(KB_SOURCE_DATA "/Geluid/") + tune);
+    constexpr int kFrames = 44100 * 6;
+    auto play = [&](int buffer) {
+      synth::Tune* t = synth::prepare(bytes, 44100, false);
+      std::vector<std::int16_t> buf;
+      if (!t) return buf;
+      buf.resize(std::size_t(kFrames) * 2);
+      for (int done = 0; done < kFrames; done += buffer)
+        synth::render(t, buf.data() + 2 * done, std::min(buffer, kFrames - done), 2);
+      synth::destroy(t);
+      return buf;
+    };
+    const std::vector<std::int16_t> whole = play(2048);
+    QVERIFY(!whole.empty() && peak(whole, 0, kFrames) > 3000);
+    for (int buffer : {1, 64, 441, 1000}) {
+      const std::vector<std::int16_t> cut = play(buffer);
+      const auto apart = std::mismatch(whole.begin(), whole.end(), cut.begin()).first - whole.begin();
+      QVERIFY2(apart == qsizetype(whole.size()),
+               qPrintable(QStringLiteral("%1-frame buffers differ from frame %2 on").arg(buffer).arg(apart / 2)));
+    }
   }
 
   // Every shipped tune sounds on the system's soundfont, without clipping, and

@@ -2,6 +2,8 @@
 // exists, decodes at the size its place needs, animations cut into the frames
 // and delays they were drawn with, and the lists meet exercise 1's rules.
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -143,6 +145,7 @@ class TestDataPictures : public QObject {
   void rightWordsAreDutch();
   void noTurnShowsAnAvoidedWord();
   void wheelPartsFitTheirLabels();
+  void questionPicturesAllDiffer();
 };
 
 void TestDataPictures::pictures_data() {
@@ -500,12 +503,11 @@ void TestDataPictures::noTurnShowsAnAvoidedWord() {
       for (int i = 0; i < 27; ++i) {
         const int a = i / 9, b = i / 3 % 3, c = i % 3;
         const QString w = part(a, 0) + part(b, 1) + part(c, 2);
-        for (const QString& bad : avoid)
-          if (w.toLower().contains(bad))
-            shown << QString("%1 line %2 turn %3-%4-%5: %6 (%7)")
-                         .arg(l).arg(n + 1)
-                         .arg(QChar('a' + a)).arg(QChar('a' + b)).arg(QChar('a' + c))
-                         .arg(w, bad);
+        for (const QString& bad : tst::avoidedIn(w, avoid))
+          shown << QString("%1 line %2 turn %3-%4-%5: %6 (%7)")
+                       .arg(l).arg(n + 1)
+                       .arg(QChar('a' + a)).arg(QChar('a' + b)).arg(QChar('a' + c))
+                       .arg(w, bad);
       }
     }
   }
@@ -542,6 +544,29 @@ void TestDataPictures::wheelPartsFitTheirLabels() {
   }
   cut.removeDuplicates();
   QVERIFY2(cut.isEmpty(), qPrintable("too wide for the wheel: " + cut.join(", ")));
+}
+
+// Every question picture names one word: two files that show the same picture
+// (one train for both trein and stoomtrein) would ask two words with one image.
+void TestDataPictures::questionPicturesAllDiffer() {
+  const QDir dir(dataDir() + "/Plaatjes");
+  const QStringList files = dir.entryList({"*.gif"}, QDir::Files, QDir::Name);
+  QVERIFY2(files.size() > 100, "data/Plaatjes is missing or short");
+  QHash<QByteArray, QString> seen;  // pixels -> first file showing them
+  QStringList same;
+  for (const QString& file : files) {
+    const QImage image = QImage(dir.filePath(file)).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!image.isNull(), qPrintable(file));
+    const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    const QByteArray key = QByteArray::number(image.width()) + 'x' +
+                           QByteArray::number(image.height()) + ':' +
+                           QCryptographicHash::hash(pixels, QCryptographicHash::Sha256);
+    if (seen.contains(key))
+      same << seen[key] + " = " + file;
+    else
+      seen.insert(key, file);
+  }
+  QVERIFY2(same.isEmpty(), qPrintable("the same picture: " + same.join(", ")));
 }
 
 QTEST_MAIN(TestDataPictures)

@@ -1,5 +1,9 @@
 // The shipped sound content: effects, music, spoken words and the dictation lists.
 #include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
 #include <QtEndian>
@@ -76,6 +80,8 @@ const char* const kTunes[] = {"wilucome.mid", "ballet.mid", "highreel.mid", "fur
                               "duits.mid", "singingrain.mid", "pipeswed.mid"};
 
 // The dictation windows' spoken tables: window and level -> entry k for line k.
+// Each word is split into its syllables, the one a teacher stresses in capitals
+// ("O-li-fant"); a word of one syllable stands as it is.
 struct SpokenTable {
   const char* list;  // word list file
   const char* words[20];
@@ -88,20 +94,73 @@ const SpokenTable kSpoken[] = {
      {"soep", "riem", "duim", "fout", "twee", "boek", "deur", "kaas", "hoed", "drie", "voet",
       "raam", "muis", "poot", "vuur", "haan", "duif", "tien", "veer", "boer"}},
     {"woorden32A.txt",
-     {"nacht", "strik", "merel", "plank", "paars", "asbak", "zwart", "brood", "anker", "speld",
-      "maart", "storm", "paard", "krant", "lente", "schip", "beter", "kring", "markt", "wafel"}},
+     {"nacht", "strik", "ME-rel", "plank", "paars", "AS-bak", "zwart", "brood", "AN-ker", "speld",
+      "maart", "storm", "paard", "krant", "LEN-te", "schip", "BE-ter", "kring", "markt", "WA-fel"}},
     {"woorden32B.txt",
-     {"brief", "vuist", "dorst", "barst", "groen", "fiets", "bruin", "lepel", "ajuin", "helft",
-      "trein", "april", "druif", "clown", "stoel", "friet", "broek", "blauw", "fluit", "straf"}},
+     {"brief", "vuist", "dorst", "barst", "groen", "fiets", "bruin", "LE-pel", "a-JUIN", "helft",
+      "trein", "a-PRIL", "druif", "clown", "stoel", "friet", "broek", "blauw", "fluit", "straf"}},
     {"woorden33A.txt",
-     {"tomaat", "citroen", "zwemles", "zondag", "reiger", "ijsbeer", "trommel", "zwaard",
-      "varken", "tijger", "oktober", "gedrag", "schoen", "cirkel", "gitaar", "raampje",
-      "olifant", "schaats", "cactus", "herfst"}},
+     {"to-MAAT", "ci-TROEN", "ZWEM-les", "ZON-dag", "REI-ger", "IJS-beer", "TROM-mel", "zwaard",
+      "VAR-ken", "TIJ-ger", "ok-TO-ber", "ge-DRAG", "schoen", "CIR-kel", "gi-TAAR", "RAAM-pje",
+      "O-li-fant", "schaats", "CAC-tus", "herfst"}},
     {"woorden33B.txt",
-     {"kapstok", "gordijn", "klimrek", "goudvis", "gedicht", "theepot", "monster", "bergtop",
-      "afstand", "vreugde", "kauwgom", "zakdoek", "bedrijf", "voetbal", "zakgeld", "rijkdom",
-      "gebruik", "tuinpad", "vuilnis", "gesprek"}},
+     {"KAP-stok", "gor-DIJN", "KLIM-rek", "GOUD-vis", "ge-DICHT", "THEE-pot", "MON-ster", "BERG-top",
+      "AF-stand", "VREUG-de", "KAUW-gom", "ZAK-doek", "be-DRIJF", "VOET-bal", "ZAK-geld", "RIJK-dom",
+      "ge-BRUIK", "TUIN-pad", "VUIL-nis", "ge-SPREK"}},
 };
+
+// The word as the list and the file name spell it: "O-li-fant" -> "olifant".
+QString plain(const char* syllables) {
+  return QString::fromLatin1(syllables).remove(QLatin1Char('-')).toLower();
+}
+
+// The 1-based syllable a teacher stresses, and how many the word has.
+std::pair<int, int> teacherStress(const char* syllables) {
+  const QStringList parts = QString::fromLatin1(syllables).split(QLatin1Char('-'));
+  if (parts.size() == 1) return {1, 1};
+  for (int i = 0; i < parts.size(); ++i)
+    if (parts[i] == parts[i].toUpper()) return {i + 1, int(parts.size())};
+  return {0, int(parts.size())};
+}
+
+// The words tools/sound/words.py hands to espeak-ng as phonemes (its PHONEMES table).
+QMap<QString, QString> phonemeMends() {
+  QMap<QString, QString> mends;
+  const QString py = QString::fromUtf8(readAll(QStringLiteral(KB_SOURCE_DATA "/../tools/sound/words.py")));
+  const qsizetype start = py.indexOf(QLatin1String("PHONEMES = {"));
+  if (start < 0) return mends;
+  const QString block = py.mid(start, py.indexOf(QLatin1Char('}'), start) - start);
+  static const QRegularExpression entry(QStringLiteral(R"re("([a-z]+)":\s*"(\[\[[^"]*\]\])")re"));
+  for (auto it = entry.globalMatch(block); it.hasNext();) {
+    const auto m = it.next();
+    mends.insert(m.captured(1), m.captured(2));
+  }
+  return mends;
+}
+
+// espeak-ng's phonemes for the text, one token per phoneme ("_| 'o: l i f ,A n t"), the
+// primary stress mark (') on the stressed vowel. Empty when espeak-ng fails.
+QStringList espeakPhonemes(const QString& espeak, const QString& text) {
+  QProcess p;
+  p.start(espeak, {"-q", "-x", "--sep= ", "-v", "nl", text});
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    return {};
+  return QString::fromUtf8(p.readAllStandardOutput()).split(QRegularExpression("\\s+"),
+                                                             Qt::SkipEmptyParts);
+}
+
+// The syllable espeak-ng stresses and how many it speaks, by its vowels and diphthongs.
+std::pair<int, int> spokenStress(const QStringList& phonemes) {
+  int vowels = 0, stressed = 0;
+  for (QString ph : phonemes) {
+    const bool primary = ph.startsWith(QLatin1Char('\''));
+    while (!ph.isEmpty() && QStringLiteral("',%=").contains(ph[0])) ph.remove(0, 1);
+    if (ph.isEmpty() || !QStringLiteral("aAeEiIoOuUyYWV@8&0").contains(ph[0])) continue;
+    ++vowels;
+    if (primary && !stressed) stressed = vowels;
+  }
+  return {stressed, vowels};
+}
 
 struct MidiInfo {
   QString error;
@@ -224,6 +283,8 @@ class TestDataSound : public QObject {
   void spokenWords();
   void wordList_data();
   void wordList();
+  void spokenStressAsATeacher_data();
+  void spokenStressAsATeacher();
   void programPlaysMusicAndWords();
 };
 
@@ -301,7 +362,7 @@ void TestDataSound::spokenWords_data() {
 void TestDataSound::spokenWords() {
   QFETCH(int, table);
   for (const char* word : kSpoken[table].words) {
-    const QString name = QString::fromLatin1(word) + ".mp3";
+    const QString name = plain(word) + ".mp3";
     const QByteArray bytes = readAll(geluid(name)).left(4);
     QVERIFY2(bytes.size() == 4, qPrintable(name + " is missing or empty"));
     // An ID3 tag or straight away an MPEG audio frame (11 sync bits, layer III).
@@ -331,10 +392,38 @@ void TestDataSound::wordList() {
     const QStringList fields = line->split(QLatin1Char('|'));
     QVERIFY2(fields.size() >= 2, qPrintable(QString("line %1 has no field 1").arg(k + 1)));
     // The window speaks entry k and judges against field 1 of line k: they must agree.
-    QCOMPARE(fields[1], QString::fromLatin1(t.words[k]));
+    QCOMPARE(fields[1], plain(t.words[k]));
     ++k;
   }
   QCOMPARE(k, 20);
+}
+
+void TestDataSound::spokenStressAsATeacher_data() { spokenWords_data(); }
+
+// In a dictation the word the child hears is the exercise: espeak-ng must stress each word
+// (with words.py's phoneme mends) on the syllable a teacher stresses, and speak all its
+// syllables.
+void TestDataSound::spokenStressAsATeacher() {
+  QFETCH(int, table);
+  const QString espeak = QStandardPaths::findExecutable("espeak-ng");
+  if (espeak.isEmpty()) QSKIP("espeak-ng is needed (see ./test's deps line)");
+  const QMap<QString, QString> mends = phonemeMends();
+  QVERIFY2(mends.size() >= 5, "no phoneme table found in tools/sound/words.py");
+  QStringList wrong;
+  for (const char* word : kSpoken[table].words) {
+    const auto [syllable, syllables] = teacherStress(word);
+    QVERIFY2(syllable > 0, qPrintable(QString::fromLatin1(word) + ": no stressed syllable"));
+    const QString text = mends.value(plain(word), plain(word));
+    const QStringList phonemes = espeakPhonemes(espeak, text);
+    QVERIFY2(!phonemes.isEmpty(), qPrintable("espeak-ng fails on " + text));
+    const auto [spoken, vowels] = spokenStress(phonemes);
+    if (spoken != syllable || vowels != syllables)
+      wrong << QString("%1: spoken as %2 (syllable %3 of %4)")
+                   .arg(word, phonemes.join(QString()))
+                   .arg(spoken)
+                   .arg(vowels);
+  }
+  QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }
 
 // The program's own players (SDL_mixer, its synthesiser with the TimGM6mb font, no audio device)
@@ -351,7 +440,7 @@ void TestDataSound::programPlaysMusicAndWords() {
   auto words = platform::createMediaPlayer(platform::MediaPlayer::Kind::Words);
   for (const SpokenTable& t : kSpoken) {
     for (const char* word : t.words) {
-      words->setFileName(geluid(QString::fromLatin1(word) + ".mp3"));
+      words->setFileName(geluid(plain(word) + ".mp3"));
       words->play();
       QVERIFY2(words->playState() == platform::MediaPlayer::kPlaying, word);
       words->stop();

@@ -177,7 +177,7 @@ class TestEx1 : public QObject {
     {
       FakeRandom random({0.0, forDraw(4), forDraw(5), forDraw(6)});  // line 2; a, b, c
       click(w.get(), "cmdStarten");
-      auto* ex = static_cast<ex1::Window*>(w.get());
+      auto* ex = static_cast<ex1::SyllableWheelsWindow*>(w.get());
       QCOMPARE(ex->worp1, 4);
       QCOMPARE(ex->worp2, 5);
       QCOMPARE(ex->worp3, 6);

@@ -637,6 +637,7 @@ void TestEx4Window::invisibleWordsAreBadData_data() {
   QTest::newRow("zero-width space") << QByteArray("\xE2\x80\x8B");
   QTest::newRow("soft hyphen, Windows-1252") << QByteArray("\xAD");
   QTest::newRow("spaces and a word joiner") << QByteArray(" \xE2\x81\xA0 ");
+  QTest::newRow("object replacement character") << QByteArray("\xEF\xBF\xBC");
 }
 
 void TestEx4Window::invisibleWordsAreBadData() {

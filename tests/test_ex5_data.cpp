@@ -247,9 +247,8 @@ void TestEx5Data::noOrderOfTheGroupsShowsAnAvoidedWord() {
       std::sort(groups.begin(), groups.end());
       do {
         const QString w = groups.join(QString());
-        for (const QString& bad : avoid)
-          if (w.toLower().contains(bad))
-            shown << QString("%1 line %2: %3 (%4)").arg(file).arg(n + 1).arg(groups.join('|'), bad);
+        for (const QString& bad : tst::avoidedIn(w, avoid))
+          shown << QString("%1 line %2: %3 (%4)").arg(file).arg(n + 1).arg(groups.join('|'), bad);
       } while (std::next_permutation(groups.begin(), groups.end()));
     }
   }

@@ -87,6 +87,7 @@ class TestEx6Window : public QObject {
   void wordStaysInCAndD();
   void exactComparison_data();
   void exactComparison();
+  void marksInTheWordAreLeftOut();
   void typingBeforeStartenAndEnter();
   void clicksAndTabKeepTheKeysInTheBox();
   void timeOutCountsOnceWithoutSound();
@@ -332,6 +333,22 @@ void TestEx6Window::exactComparison_data() {
   QTest::newRow("6A empty") << "frmKwispelBol6A" << "" << false << QByteArray("WAV:uhoh.wav");
   QTest::newRow("6D right") << "frmKwispelBol6D" << woord(4, 1, 2) << true << QByteArray("WAV:goed.wav");
   QTest::newRow("6D wrong") << "frmKwispelBol6D" << "x" << false << QByteArray("WAV:fout.wav");
+}
+
+// Marks that show nothing inside the list's word are no part of it: "kat"
+// typed is right, and a wrong answer shows "kat".
+void TestEx6Window::marksInTheWordAreLeftOut() {
+  for (const bool right : {true, false}) {
+    Fixture f;
+    QByteArray lijst;
+    for (int k = 1; k <= 20; ++k)
+      lijst += "t|" + (k == 2 ? QString::fromUtf8("k\u200Ea\u202Ct\uFE0F") : woord(1, 1, k)).toUtf8() + "\r\n";
+    f.lists.writeFile("Data/woorden61A.txt", lijst);
+    f.starten(2);
+    f.juist(right ? "kat" : "kot");
+    QCOMPARE(f.text("lblScore"), QString(right ? "1" : "0"));
+    if (!right) QCOMPARE(f.text("lblAntwoord"), QString("kat"));
+  }
 }
 
 void TestEx6Window::exactComparison() {

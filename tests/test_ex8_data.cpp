@@ -30,13 +30,15 @@ int shownLetters(const QString& hint, const QString& answer) {
   return shown;
 }
 
-// Words of the description that give the answer away: five letters or more
-// that stand in the answer or start as it starts ("vliegt" for vliegtuig).
+// Words of the description that give the answer away: three letters or more that
+// stand in the answer ("dag", "jaar" for verjaardag), or five or more that start as
+// it starts ("vliegt" for vliegtuig).
 QStringList giveaways(const QString& answer, const QString& description) {
   QStringList out;
   for (const QString& w :
        description.toLower().split(QRegularExpression("[^a-z]+"), Qt::SkipEmptyParts))
-    if (w.size() >= 5 && (answer.contains(w) || w.left(5) == answer.left(5))) out << w;
+    if ((w.size() >= 3 && answer.contains(w)) || (w.size() >= 5 && w.left(5) == answer.left(5)))
+      out << w;
   return out;
 }
 

@@ -85,6 +85,8 @@ class TestEx8Window : public QObject {
   void secondeOverOnlyAtOne();
   void exactComparison_data();
   void exactComparison();
+  void marksInTheWordAreLeftOut_data();
+  void marksInTheWordAreLeftOut();
   void enterJudgesOnlyWhileJuistShows();
   void timeOutRevealsWithTheFullLimit_data();
   void timeOutRevealsWithTheFullLimit();
@@ -308,6 +310,30 @@ void TestEx8Window::exactComparison() {
   f.button("cmdVolgende");
   QVERIFY(f.antwoord()->text().isEmpty());
   QVERIFY(!f.shows("lblAntwoord") && !f.shows("lblAntwoord2") && !f.shows("imgControle"));
+}
+
+// Marks that show nothing inside the list's word are no part of it: "kat"
+// typed is right, and a wrong answer reveals "kat".
+void TestEx8Window::marksInTheWordAreLeftOut_data() {
+  QTest::addColumn<QString>("written");
+  QTest::newRow("left-to-right mark") << QString::fromUtf8("k\u200Eat");
+  QTest::newRow("right-to-left mark and an isolate") << QString::fromUtf8("\u2066k\u200Fat\u2069");
+  QTest::newRow("grapheme joiner, variation selector") << QString::fromUtf8("k\u034Fat\uFE0F");
+}
+
+void TestEx8Window::marksInTheWordAreLeftOut() {
+  QFETCH(QString, written);
+  for (const bool right : {true, false}) {
+    Fixture f;
+    QByteArray lijst;
+    for (int k = 1; k <= 10; ++k)
+      lijst += (k == 6 ? written : answer('A', k)).toUtf8() + "|" + description('A', k).toUtf8() + "|h|h|h\r\n";
+    f.lists.writeFile(Lists::name('A'), lijst);
+    f.starten(6);
+    f.juist(right ? "kat" : "kot");
+    QCOMPARE(f.text("lblScore"), QString(right ? "1" : "0"));
+    if (!right) QCOMPARE(f.text("lblAntwoord"), QString("kat"));
+  }
 }
 
 // The keys go to the yellow box as soon as a question shows, and Enter judges once.

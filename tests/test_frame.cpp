@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <string_view>
+
 #include <sys/stat.h>
 
 #include "Fakes.h"
@@ -199,18 +201,21 @@ class TestFrame : public QObject {
   void endOfRun_data() {
     QTest::addColumn<bool>("lastByTimeOut");
     QTest::addColumn<bool>("last");
-    QTest::newRow("judged, chain goes on") << false << false;
-    QTest::newRow("timed out, last window") << true << true;
+    QTest::addColumn<bool>("countdown");
+    QTest::newRow("judged, chain goes on, no countdown") << false << false << false;
+    QTest::newRow("timed out, last window") << true << true << true;
   }
   void endOfRun() {
     QFETCH(bool, lastByTimeOut);
     QFETCH(bool, last);
+    QFETCH(bool, countdown);
     FakeShell shell;
     FakeMessageBoxes boxes;
     FakeRandom random({0.0});
     std::unique_ptr<ProbeWindow> w(open(shell, probeFeatures(false, last)));
     QString scoreWhileOpen;
     boxes.onShow = [&](const ShownBox&) { scoreWhileOpen = score(w.get()); };
+    child<QCheckBox>(w.get(), "chkTijd")->setChecked(countdown);
     QTest::mouseClick(child<QPushButton>(w.get(), "cmdStarten"), Qt::LeftButton);
     for (int q = 1; q <= 19; ++q) {
       answer(w.get(), q <= 17);
@@ -235,9 +240,11 @@ class TestFrame : public QObject {
     QVERIFY(child<QPushButton>(w.get(), "cmdControle")->isHidden());
     QVERIFY(!child<VbTimer>(w.get(), "tmrTijd")->isEnabled());
     QCOMPARE(w->readLines.size(), 20);
-    // The completed run reaches the scoreboard: 17 right, easy, with countdown.
+    // The completed run reaches the scoreboard: 17 right, easy, with the
+    // countdown option it was played with, whatever the option is now.
+    child<QCheckBox>(w.get(), "chkTijd")->setChecked(!countdown);
     QTest::mouseClick(child<ImageBox>(w.get(), "imgVerder"), Qt::LeftButton);
-    QCOMPARE(shell.slotTexts[QStringLiteral("txt1")], QStringLiteral("34"));
+    QCOMPARE(shell.slotTexts[QStringLiteral("txt1")], countdown ? QStringLiteral("34") : QStringLiteral("17"));
     QCOMPARE(shell.shownWindows,
              QStringList({last ? QStringLiteral("frmMenu") : QStringLiteral("frmKwispelBol9B")}));
     w.release();  // deletes itself
@@ -402,6 +409,7 @@ class TestFrame : public QObject {
     QTest::newRow("a digit") << QStringLiteral("7") << true;
     QTest::newRow("a mark") << QStringLiteral("?") << true;
     QTest::newRow("beyond 16 bits") << QString::fromUcs4(U"\U0001F600") << true;
+    QTest::newRow("object replacement character") << QStringLiteral("\uFFFC\uFFFC") << false;
   }
   void visibleWords() {
     QFETCH(QString, word);
@@ -425,6 +433,17 @@ class TestFrame : public QObject {
     QTest::newRow("zero-width space, non-joiner, word joiner, soft hyphen")
         << QByteArray("k\xE2\x80\x8B" "a\xE2\x80\x8C\xE2\x81\xA0t\xC2\xAD|\xC2\xADx") << kat;
     QTest::newRow("Windows-1252 soft hyphen") << QByteArray("ka\xADt|x\xE9") << QStringList{"kat", "x\u00E9"};
+    const auto utf8 = [](std::u32string_view text) {
+      return QString::fromUcs4(text.data(), qsizetype(text.size())).toUtf8();
+    };
+    QTest::newRow("direction marks") << utf8(U"k\u200Ea\u200Ft|\u061Cx") << kat;
+    QTest::newRow("embeddings and overrides") << utf8(U"\u202Ak\u202Ba\u202Ct\u202D|\u202Ex") << kat;
+    QTest::newRow("isolates") << utf8(U"\u2066k\u2067a\u2068t\u2069|x") << kat;
+    QTest::newRow("grapheme joiner, variation selectors")
+        << utf8(U"k\u034Fa\uFE00t\uFE0F|x\U000E0100") << kat;
+    QTest::newRow("tag characters, beyond 16 bits") << utf8(U"\U000E0001ka\U000E0041t|x\U000E007F") << kat;
+    QTest::newRow("a field of nothing to see, not used") << utf8(U"kat|x|\uFFFC") << QStringList{"kat", "x", "\uFFFC"};
+    QTest::newRow("an empty field, used") << QByteArray("kat|") << QStringList{"kat", ""};
     QTest::newRow("NUL inside") << QByteArray("k\0at|x", 6) << QStringList{};
     QTest::newRow("NUL in the second field") << QByteArray("kat|x\0", 6) << QStringList{};
     QTest::newRow("tab inside") << QByteArray("ka\tt|x") << QStringList{};
@@ -438,6 +457,24 @@ class TestFrame : public QObject {
         << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9|x\xFF|y") << QStringList{};
     QTest::newRow("a replacement character as written") << QByteArray("ka\xEF\xBF\xBDt|x") << QStringList{};
   }
+  // A field the window uses that holds something but shows nothing would be a
+  // blank button or tile: bad data, as a right word without a letter is.
+  void usedFieldsShowSomething_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("object replacement character") << QStringLiteral("\uFFFC");
+    QTest::newRow("spaces") << QStringLiteral("  ");
+    QTest::newRow("a lone accent after marks") << QStringLiteral("\u200E\u0301");
+  }
+  void usedFieldsShowSomething() {
+    QFETCH(QString, field);
+    writeList(QStringLiteral("leeg.txt"), ("kat|" + field + "|y\r\n").toUtf8());
+    const QString path = dir.path() + QStringLiteral("/Data/leeg.txt");
+    const frame::ListLine read = frame::readListLine(path, 1, 2);
+    QCOMPARE(read.fault, frame::ListLine::Fault::NoWord);
+    QCOMPARE(frame::faultText(path, 1, read, 2),
+             "In regel 1 van de woordenlijst \"" + path + "\" staat geen woord.\r\nDeze oefening kan nu niet verder.");
+  }
+
   void hiddenAndBadCharacters() {
     QFETCH(QByteArray, line);
     QFETCH(QStringList, velden);
@@ -487,6 +524,66 @@ class TestFrame : public QObject {
     else
       QVERIFY2(frame::faultText(path, 10, line, 2).contains(QStringLiteral(" kan niet gelezen worden.")),
                qPrintable(frame::faultText(path, 10, line, 2)));
+  }
+
+  // Without a mark, a file is UTF-8 when its multi-byte sequences are, but for
+  // no more stray bytes than good sequences; those few are read as bad
+  // characters. A file of mostly bytes that are no UTF-8 is Windows-1252.
+  void utf8OrWindows1252_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("velden");  // the two fields used
+    const QStringList cafe{QString::fromUtf8("café"), QString::fromUtf8("één")};
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9|\xC3\xA9\xC3\xA9n") << cafe;
+    QTest::newRow("UTF-8, a CESU-8 pair in a field not used")
+        << QByteArray("caf\xC3\xA9|\xC3\xA9\xC3\xA9n|\xED\xA0\xBD\xED\xB8\x80") << cafe;
+    QTest::newRow("UTF-8, one stray byte for one accent") << QByteArray("caf\xC3\xA9|x|\xE9") << QStringList{
+        QString::fromUtf8("café"), "x"};
+    QTest::newRow("Windows-1252 with é and ë") << QByteArray("caf\xE9|b\xEBr") << QStringList{
+        QString::fromUtf8("café"), QString::fromUtf8("bër")};
+    QTest::newRow("Windows-1252, one pair of bytes that looks UTF-8")
+        << QByteArray("CAF\xC9\x94|caf\xE9 \xEB") << QStringList{
+        QString::fromUtf8("CAFÉ”"), QString::fromUtf8("café ë")};
+    QTest::newRow("Windows-1252, one accent") << QByteArray("kat|x|\xE9") << QStringList{"kat", "x"};
+  }
+  void utf8OrWindows1252() {
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, velden);
+    writeList(QStringLiteral("code.txt"), line + "\r\nkat|x\r\n");
+    const frame::ListLine read = frame::readListLine(dir.path() + QStringLiteral("/Data/code.txt"), 1, 2);
+    QVERIFY(read.ok());
+    QCOMPARE(read.velden.mid(0, 2), velden);
+  }
+
+  // CR LF, LF CR, CR and LF each end a line; two breaks hold an empty line
+  // between them, however they pair (LF CR LF is LF CR and LF, or LF and CR LF).
+  void lineBreaks_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("lines");  // field 0 of each line; empty: an empty line
+    QTest::newRow("CR LF") << QByteArray("a|1\r\nb|2\r\n") << QStringList{"a", "b"};
+    QTest::newRow("LF CR") << QByteArray("a|1\n\rb|2\n\rc|3\n\r") << QStringList{"a", "b", "c"};
+    QTest::newRow("CR") << QByteArray("a|1\rb|2") << QStringList{"a", "b"};
+    QTest::newRow("LF LF") << QByteArray("a|1\n\nb|2\n") << QStringList{"a", "", "b"};
+    QTest::newRow("CR CR") << QByteArray("a|1\r\rb|2") << QStringList{"a", "", "b"};
+    QTest::newRow("CR LF CR LF") << QByteArray("a|1\r\n\r\nb|2") << QStringList{"a", "", "b"};
+    QTest::newRow("LF CR LF CR") << QByteArray("a|1\n\r\n\rb|2") << QStringList{"a", "", "b"};
+    QTest::newRow("LF CR LF") << QByteArray("a|1\n\r\nb|2") << QStringList{"a", "", "b"};
+    QTest::newRow("CR LF CR") << QByteArray("a|1\r\n\rb|2") << QStringList{"a", "", "b"};
+  }
+  void lineBreaks() {
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, lines);
+    writeList(QStringLiteral("regels.txt"), content);
+    const QString path = dir.path() + QStringLiteral("/Data/regels.txt");
+    for (int k = 1; k <= lines.size(); ++k) {
+      const frame::ListLine read = frame::readListLine(path, k, 2);
+      if (lines[k - 1].isEmpty()) {
+        QCOMPARE(read.fault, frame::ListLine::Fault::Empty);
+      } else {
+        QVERIFY2(read.ok(), qPrintable(frame::faultText(path, k, read, 2)));
+        QCOMPARE(read.velden.value(0), lines[k - 1]);
+      }
+    }
+    QCOMPARE(frame::readListLine(path, int(lines.size()) + 1, 2).fault, frame::ListLine::Fault::TooShort);
   }
 
   // What the child types against the list's word: the same letters however

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QTextBrowser>
@@ -178,8 +179,11 @@ struct RunButtons {
 };
 
 // Key events as the window system gives them to the widget with the keyboard.
-void key(QWidget* to, QEvent::Type type, int code, const QString& text, bool repeat = false) {
+// `time` 0: an event without a time, as a program makes them up.
+void key(QWidget* to, QEvent::Type type, int code, const QString& text, bool repeat = false,
+         quint64 time = 0) {
   QKeyEvent e(type, code, Qt::NoModifier, text, repeat);
+  e.setTimestamp(time);
   QApplication::sendEvent(to, &e);
 }
 // A key held: its press, `repeats` repeats and its release.
@@ -345,7 +349,6 @@ class TestPlatform : public QObject {
     QVERIFY(!r.readLine().has_value());
     // Backslashes in data paths.
     QVERIFY(r.open(QString(path).replace('/', '\\')));
-    QCOMPARE(encodeCp1252(QString::fromUtf8("é€")), QByteArray("\xE9\x80"));
   }
 
   // Lists as editors save them: a byte-order mark is skipped, a file that is
@@ -372,9 +375,9 @@ class TestPlatform : public QObject {
         << QStringList{QString::fromUtf8("café|x\uFFFD"), QString::fromUtf8("café|y")};
     QTest::newRow("Windows-1252, a letter as the last byte") << QByteArray("a\r\ncaf\xE9")
                                                              << QStringList{"a", QString::fromUtf8("café")};
-    QTest::newRow("UTF-8 with a bad byte after 64 KiB")
-        << QByteArray("cr\xC3\xA8me\n") + QByteArray(70 * 1024, 'a') + "\n\xE8me\n"
-        << QStringList{QString::fromUtf8("crÃ¨me"), QString(70 * 1024, 'a'), QString::fromUtf8("ème")};
+    QTest::newRow("UTF-8 at first, Windows-1252 after 64 KiB")
+        << QByteArray("cr\xC3\xA8me\n") + QByteArray(70 * 1024, 'a') + "\n\xE8me \xE8\n"
+        << QStringList{QString::fromUtf8("crÃ¨me"), QString(70 * 1024, 'a'), QString::fromUtf8("ème è")};
     const QString utf16 = creme + "|a\r\nb\r\n";
     QByteArray le("\xFF\xFE"), be("\xFE\xFF");
     for (QChar c : utf16) {
@@ -903,6 +906,41 @@ class TestPlatform : public QObject {
     QCOMPARE(oks.count(), 3);
     hold(otherText, Qt::Key_C, QStringLiteral("c"), 0);
     QCOMPARE(otherText->text(), QStringLiteral("c"));
+  }
+
+  // X gives a held key's repeats as a release and a press at one time, which
+  // Qt may not flag: there such a pair is a repeat, a press at another time or
+  // without one a press of its own; elsewhere every unflagged press is one.
+  void serverRepeatsActOnce_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<int>("pressAfter");  // ms after the release; -1: no times
+    QTest::addColumn<int>("oks");
+    QTest::newRow("X, at the release's time") << "xcb" << 0 << 1;
+    QTest::newRow("X, a new press") << "xcb" << 30 << 4;
+    QTest::newRow("X, events without a time") << "xcb" << -1 << 4;
+    QTest::newRow("Wayland") << "wayland" << 0 << 4;
+    QTest::newRow("offscreen") << "offscreen" << 0 << 4;
+  }
+  void serverRepeatsActOnce() {
+    QFETCH(QString, platform);
+    QFETCH(int, pressAfter);
+    QFETCH(int, oks);
+    const auto back = qScopeGuard([] { keysActOncePerPress(); });
+    keysActOncePerPress(keyRepeatsOf(platform));
+    QDialog box;
+    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    ok->setDefault(true);
+    box.show();
+    QSignalSpy clicks(ok, &QPushButton::clicked);
+    static quint64 t = 1000;  // on from the last row, as a server's clock goes
+    auto at = [&](int ms) { return pressAfter < 0 ? 0 : (t += quint64(ms)); };
+    key(&box, QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), false, at(100));
+    for (int i = 0; i < 3; ++i) {
+      key(&box, QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), false, at(30));
+      key(&box, QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), false, at(pressAfter));
+    }
+    key(&box, QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), false, at(30));
+    QCOMPARE(clicks.count(), oks);
   }
 
   // A button hidden with the keyboard on it takes no key: Space goes to its window.

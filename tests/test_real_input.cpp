@@ -18,6 +18,10 @@
 #include "Fixtures.h"
 #include "platform/MessageBox.h"
 
+// Set when a case skipped because the machine was too busy to judge it.
+bool g_unjudged = false;
+constexpr int kUnjudged = 77;
+
 class TestRealInput : public QObject {
   Q_OBJECT
  private Q_SLOTS:
@@ -244,6 +248,7 @@ void TestRealInput::quickClicksActOnce() {
     }
     return;
   }
+  g_unjudged = true;
   QSKIP("the machine is too busy: no run's clicks came within the double-click time");
 }
 
@@ -330,5 +335,14 @@ void TestRealInput::heldKeysTypeInTheAnswerBox() {
   QCOMPARE(tst::child<QLabel>(w, "lblMaxScore")->text(), QStringLiteral("1"));
 }
 
-QTEST_MAIN(TestRealInput)
+// A run in which some case could not judge, and none failed, is no pass: ctest
+// is told so by this exit code (the test's SKIP_RETURN_CODE).
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  TestRealInput test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  const int failed = QTest::qExec(&test, argc, argv);
+  return failed == 0 && g_unjudged ? kUnjudged : failed;
+}
 #include "test_real_input.moc"

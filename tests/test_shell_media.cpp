@@ -435,7 +435,7 @@ void TestShellMedia::noPlainFileReadsAsMissing() {
     schrijf(map.filePath(QStringLiteral("Data/KwispelBol.html")),
             "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"stijl.css\"></head>"
             "<body><p><img src=\"plaatje.gif\"></p><h1>Uitleg</h1><a href=\"tweede.html\">meer</a></body></html>");
-    platform::showHelp(map.filePath(QStringLiteral("Data/KwispelBol.hlp")));
+    platform::showHelp(map.filePath(QStringLiteral("Data/KwispelBol.hlp")), nullptr, {});
     QWidget* help = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QLatin1String("frmHelp") && w->isVisible()) help = w;
@@ -449,7 +449,7 @@ void TestShellMedia::noPlainFileReadsAsMissing() {
     browser->setSource(QUrl(QStringLiteral("tweede.html")));  // as a click on the link does
     QVERIFY(!browser->toPlainText().contains(QStringLiteral("Uitleg")));
   } else if (soort == QLatin1String("help")) {
-    platform::showHelp(map.filePath(QStringLiteral("Data/KwispelBol.hlp")));
+    platform::showHelp(map.filePath(QStringLiteral("Data/KwispelBol.hlp")), nullptr, {});
     for (QWidget* w : QApplication::topLevelWidgets()) {
       const bool open = w->objectName() == QLatin1String("frmHelp") && w->isVisible();
       if (open) w->close();

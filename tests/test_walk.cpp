@@ -75,6 +75,17 @@ xcb_atom_t atom(const char* name) {
   return a;
 }
 
+// What the X server says of a window manager, asked otherwise than the program
+// asks: a manager owns the screen's WM_S0 selection while it runs.
+bool serverHasManager() {
+  xcb_connection_t* c = xConnection();
+  xcb_get_selection_owner_reply_t* r =
+      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom("WM_S0")), nullptr);
+  const bool owned = r && r->owner != XCB_NONE;
+  free(r);
+  return owned;
+}
+
 // A window's frame as the X server has it now: the window's place on the
 // screen widened by the frame the manager says it drew around it.
 QRect xFrame(QWidget* w) {
@@ -133,9 +144,13 @@ bool standsReady(QWidget* w) {
 void TestWalk::init() {
   if (QGuiApplication::platformName() != QLatin1String("offscreen"))
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-  // A window manager started beside the test takes a moment to take over.
-  if (!qEnvironmentVariableIsEmpty("KB_WINDOW_MANAGER"))
-    QVERIFY2(QTest::qWaitFor(platform::windowsAreManaged), "no window manager came");
+  if (!onX()) return;
+  // A window manager started beside the test takes a moment to take over, and
+  // a moment more to name itself on the root window.
+  const bool managed = !qEnvironmentVariableIsEmpty("KB_WINDOW_MANAGER");
+  if (managed) QVERIFY2(QTest::qWaitFor(serverHasManager), "no window manager came");
+  QCOMPARE(serverHasManager(), managed);
+  QTRY_COMPARE(platform::windowsAreManaged(), managed);
 }
 
 // In each window one question runs out of time (asked 1, right 0): its slot

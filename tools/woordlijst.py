@@ -1,6 +1,7 @@
 """A word list as the program reads it (Windows-1252, every line ended by CR LF),
 and the words no list may show."""
 import os
+import re
 
 
 def encode(lines):
@@ -28,7 +29,16 @@ def avoid():
     return tuple(words)
 
 
+def avoided_in(text, words):
+    """The entries of words that the text shows: a plain entry anywhere in it, an
+    "=" entry (a whole word only) as one of its words."""
+    lower = text.lower()
+    tokens = set(re.findall(r"[^\W\d_]+", lower))
+    return [bad for bad in words
+            if (bad[1:] in tokens if bad.startswith("=") else bad in lower)]
+
+
 def shows_avoided(texts, words=None):
     """The avoided words that stand in any of the texts."""
     words = avoid() if words is None else words
-    return sorted({bad for t in texts for bad in words if bad in t})
+    return sorted({bad for t in texts for bad in avoided_in(t, words)})

@@ -24,8 +24,8 @@ struct Entry {
 // One line per exercise: the window names it serves and how to make one.
 const std::vector<Entry>& entries() {
   static const std::vector<Entry> table = {
-      {{QStringLiteral("frmKwispelBol1A"), QStringLiteral("frmKwispelBol1B"), QStringLiteral("frmKwispelBol1C")},
-       [](const QString& n, ShellServices& s) { return frame::make<ex1::Window>(n, s); }},
+      {ex1::windowNames(),
+       [](const QString& n, ShellServices& s) { return frame::make<ex1::SyllableWheelsWindow>(*ex1::variant(n), s); }},
       {ex2::windowNames(),
        [](const QString& n, ShellServices& s) { return frame::make<ex2::Ex2Window>(*ex2::variant(n), s); }},
       {ex3::windowNames(),

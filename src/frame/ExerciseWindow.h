@@ -26,8 +26,8 @@
 //    exercise's overrides).
 // 3. Register the windows in src/exercises/Registry.cpp:
 //
-//      {{"frmKwispelBol1A", "frmKwispelBol1B", "frmKwispelBol1C"},
-//       [](const QString& n, ShellServices& s) { return frame::make<ex1::Window>(n, s); }},
+//      {ex1::windowNames(),
+//       [](const QString& n, ShellServices& s) { return frame::make<ex1::SyllableWheelsWindow>(*ex1::variant(n), s); }},
 //
 //    frame::make constructs the window and calls load().
 //
@@ -77,6 +77,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/RunScore.h"
 #include "frame/WordList.h"
 
 class QCheckBox;
@@ -149,8 +150,6 @@ struct Features {
   QString soundKlik, soundGoed, soundFout;  // files in "Geluid"; empty: none
 };
 
-// The weighted score text handed to the scoreboard: "-" when nothing was asked.
-QString weightedScore(int aantalJuist, int aantalGevraagd, int niveau, bool tijd);
 // The numeric value of a text as the old Val read it ("12abc" -> 12, "" -> 0).
 int val(const QString& text);
 
@@ -168,8 +167,9 @@ class ExerciseWindow : public QWidget {
   int maxAantalOefeningen = 0;  // questions per run (public, as the old window had it)
 
   // The frame's run state, for tests and exercises.
-  int aantalJuist() const { return aantalJuist_; }
-  int aantalGevraagd() const { return aantalGevraagd_; }
+  const RunScore& score() const { return score_; }
+  int aantalJuist() const { return score_.aantalJuist(); }
+  int aantalGevraagd() const { return score_.aantalGevraagd(); }
   int secondenOver() const { return secondenOver_; }
   int lijnNummer() const { return lijnNummer_; }
   int startLijn() const { return startLijn_; }
@@ -181,28 +181,32 @@ class ExerciseWindow : public QWidget {
 
  protected:
   // ---- Hooks -------------------------------------------------------------
-  virtual void loadPictures() {}
-  virtual void loadSounds() {}
-  virtual void storeFields(const QStringList& velden) { Q_UNUSED(velden); }
-  virtual void OpgaveTonen() {}
-  virtual bool judge() { return false; }
-  virtual void reveal(bool juist) { Q_UNUSED(juist); }
-  virtual void judgementSound(bool juist);
-  virtual void timeOutStep();
-  virtual void levelChosen() {}
-  virtual void questionReady();
+  // "adds": the frame's own part of the step runs anyway, the override adds
+  // to it (the default does nothing). "replaces": the default is the frame's
+  // own part; an override that wants it too calls it.
+  virtual void loadPictures() {}                                         // adds
+  virtual void loadSounds() {}                                           // adds
+  virtual void storeFields(const QStringList& velden) { Q_UNUSED(velden); }  // adds
+  virtual void OpgaveTonen() {}                                          // adds
+  virtual bool judge() { return false; }                                 // adds
+  virtual void reveal(bool juist) { Q_UNUSED(juist); }                   // adds
+  virtual void judgementSound(bool juist);                               // replaces
+  virtual void timeOutStep();                                            // replaces
+  virtual void levelChosen() {}                                          // adds
+  virtual void questionReady();                                          // replaces
   // "Volgende", in nextQuestionStep's order.
-  virtual void afterNextLine();
-  virtual void beforeCountdown() {}
-  virtual void beforeReading() {}
+  virtual void afterNextLine();                                          // replaces
+  virtual void beforeCountdown() {}                                      // adds
+  virtual void beforeReading() {}                                        // adds
   // The question on screen is over: judged, timed out, or left by opening the settings.
-  virtual void questionClosed() {}
+  virtual void questionClosed() {}                                       // adds
   // Pair windows: the help of a click on the active peek icon during a run.
-  virtual void peekHelp() {}
+  virtual void peekHelp() {}                                             // adds
   // Runs just before the frame opens a message box (end of a run, bad data).
-  virtual void beforeMessageBox() {}
+  virtual void beforeMessageBox() {}                                     // adds
 
   // ---- Event handlers (override to depart from the frame) ----------------
+  // An override replaces the handler; Form_Load's overrides call the frame's.
   virtual void Form_Load();  // the load routine, also the reset of a run
   virtual void cmdStarten_Click();
   virtual void cmdControle_Click();
@@ -231,7 +235,7 @@ class ExerciseWindow : public QWidget {
   void frameLoadSteps();  // load routine steps 2 to 6 (counters, countdown, toolbar)
   void loadTablePictures();
   void loadTableSounds();
-  virtual void KnoppenVerbergen();
+  virtual void KnoppenVerbergen();  // replaces
   void TijdTonen();
   void TijdHerstarten();
   void AfbeeldingTonen();
@@ -242,9 +246,10 @@ class ExerciseWindow : public QWidget {
   void nextLineStep();             // lijnNummer + 1, wrapping
   void countAsked();               // aantalGevraagd + 1 and lblMaxScore
   void countRight(bool juist);     // aantalJuist + 1 when right; lblScore shows it
+  void showScore();                // lblScore and lblMaxScore as the counters stand
   void showRightWrong(bool juist); // imgControle with imgGoed's or imgFout's picture
   void stopCountdown();
-  bool runComplete() const { return aantalGevraagd_ == maxAantalOefeningen; }
+  bool runComplete() const { return score_.aantalGevraagd() == maxAantalOefeningen; }
   void endOfRun();                 // box "EINDE VAN DE OEFENING !", then Form_Load
   QString endOfRunText() const;
   void badData(const QString& text);  // "Oeps ! Een foutje !", back to "Starten"
@@ -254,7 +259,7 @@ class ExerciseWindow : public QWidget {
   bool questionOpen() const;          // "Juist ?" visible and enabled
   // The question on screen still waits for its answer; by default while
   // "Juist ?" shows. Help pauses and "Verder" resumes only such a question.
-  virtual bool questionUnanswered() const { return questionOpen(); }
+  virtual bool questionUnanswered() const { return questionOpen(); }  // replaces
 
   // Helpers to build an exercise's controls in the frame's style.
   QLabel* makeLabel(const QString& name, const QString& text, int left, int top, int width,
@@ -267,7 +272,6 @@ class ExerciseWindow : public QWidget {
                       bool stretch);
   QLineEdit* makeHiddenText(const QString& name, const QString& text);
   ImageBox* picture(const QString& name) const;  // one of Features::pictures (or nullptr)
-  QPoint peekSpot() const;  // twips, where the fifth icon (imgSpieken, imgSpieken2) lies
 
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -320,27 +324,21 @@ class ExerciseWindow : public QWidget {
   // Stops every timer of the window and shuts out all further input and
   // timer events; imgVerder_Click calls it first.
   void beginHandOver();
+  // Construction (FrameControls.cpp).
   void buildControls();
+  void stackControls();  // the panel, toolbar and run buttons over the exercise's controls
   void stackButtons();
   void layoutToolbar(bool five);
   void applyPlaces();
-  struct RunResult {
-    bool valid = false;
-    int juist = 0, gevraagd = 0, niveau = 1;
-    bool tijd = true;
-  };
-
   Features features_;
   int timeLimit_ = 8;
-  int aantalJuist_ = 0;
-  int aantalGevraagd_ = 0;
+  RunScore score_;  // shown in lblScore and lblMaxScore
   int secondenOver_ = 0;
   int startLijn_ = 0;
   int lijnNummer_ = 1;
   QString lijstPad_;
   bool helpPaused_ = false;  // the help icon stopped a running countdown of an open question
   bool closing_ = false;     // our own close (hand-over), not the window manager's
-  RunResult completed_;      // the last completed run, until the next run asks a question
   QImage background_;  // the gradient, one copy shared by all windows
 };
 

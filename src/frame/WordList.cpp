@@ -20,10 +20,26 @@ QString listPath(const ListNaming& naming, int niveau) {
 int nextLine(int lijn, int lines) { return lijn + 1 > lines ? 1 : lijn + 1; }
 
 namespace {
-// Format characters that show nothing inside a word and that no child types.
-bool isHidden(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= 0x200B && u <= 0x200D) || u == 0x2060 || u == 0xFEFF || u == 0x00AD;
+// Characters that show nothing inside a word and that no child types: every
+// format character (zero-width space and joiners, direction marks, embeddings
+// and isolates, byte-order mark, soft hyphen, tags), the grapheme joiner and
+// the variation selectors.
+bool isHidden(char32_t c) {
+  return QChar::category(c) == QChar::Other_Format || c == 0x034F || (c >= 0xFE00 && c <= 0xFE0F) ||
+         (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+QString withoutHidden(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+    if (!isHidden(c)) out.append(QStringView(text).sliced(i, pair ? 2 : 1));
+    i += pair;
+  }
+  // What stood apart may now compose ("e", grapheme joiner, accent).
+  return out.normalized(QString::NormalizationForm_C);
 }
 
 // A control character (NUL, tab, escape and the like) or what the reader put
@@ -61,7 +77,7 @@ ListLine readListLine(const QString& path, int lijn, int minFields) {
     out.fault = ListLine::Fault::TooShort;
     return out;
   }
-  line->removeIf(isHidden);
+  *line = withoutHidden(*line);
   if (line->isEmpty()) {
     out.fault = ListLine::Fault::Empty;
     return out;
@@ -77,13 +93,17 @@ ListLine readListLine(const QString& path, int lijn, int minFields) {
   }
   for (int i = 0; i < minFields; ++i)
     if (std::any_of(out.velden[i].cbegin(), out.velden[i].cend(), isBad)) out.fault = ListLine::Fault::BadCharacter;
+  // A used field that holds something but shows nothing would be a blank button or tile.
+  for (int i = 0; i < minFields && out.ok(); ++i)
+    if (!out.velden[i].isEmpty() && !hasVisibleCharacter(out.velden[i])) out.fault = ListLine::Fault::NoWord;
   return out;
 }
 
 bool hasVisibleCharacter(const QString& text) {
   for (const char32_t c : text.toUcs4()) {
-    // Fillers that are letters or symbols by category but show nothing.
-    if (c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800) continue;
+    // Fillers that are letters or symbols by category but show nothing, and the
+    // object replacement character, which stands for something that is not there.
+    if (c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800 || c == 0xFFFC) continue;
     switch (QChar::category(c)) {
       case QChar::Letter_Uppercase: case QChar::Letter_Lowercase: case QChar::Letter_Titlecase:
       case QChar::Letter_Modifier: case QChar::Letter_Other:

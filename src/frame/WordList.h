@@ -24,8 +24,9 @@ QString listPath(const ListNaming& naming, int niveau);
 int nextLine(int lijn, int lines);
 
 // One line of a list, split on every "|"; fields are kept as written, without
-// the invisible characters no child types (zero-width space, joiners, word
-// joiner, byte-order mark, soft hyphen).
+// the invisible characters no child types (every format character: zero-width
+// space, joiners, direction marks, byte-order mark, soft hyphen; the grapheme
+// joiner and the variation selectors).
 struct ListLine {
   enum class Fault {
     None, Missing, Unreadable, TooShort, Empty, TooFewFields, TooLarge, TooLong, NoWord, BadCharacter
@@ -41,7 +42,8 @@ constexpr qsizetype kMaxLineChars = 1000;
 
 // Reads line `lijn` (1-based) of the list at `path`; a line needs `minFields`
 // fields (an empty line is a fault of its own), and none of those may hold a
-// control character or a character the reader could not read (U+FFFD).
+// control character or a character the reader could not read (U+FFFD), nor
+// hold something with nothing to see (NoWord; an empty field is an empty text).
 ListLine readListLine(const QString& path, int lijn, int minFields);
 
 // True when `text` holds something to see: a letter, digit, punctuation mark

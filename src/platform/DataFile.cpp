@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "platform/Paths.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,7 +28,7 @@ std::unique_ptr<QFile> open(const QString& path, qint64 maxBytes, Refusal* why) 
   }
   int fd;
   do {
-    fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    fd = ::open(paths::toSystem(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     say(why, errno == ENOENT || errno == ENOTDIR ? Refusal::Missing : Refusal::Unreadable);

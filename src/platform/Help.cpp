@@ -186,8 +186,6 @@ QRect helpPlace(const QRect& screen, const QList<QRect>& keepClear, QSize prefer
   return best;
 }
 
-void showHelp(const QString& hlpPath) { showHelp(hlpPath, nullptr, {}); }
-
 void showHelp(const QString& hlpPath, QWidget* owner, const QList<QRect>& keepClear) {
   if (handler()) {
     handler()(hlpPath);

@@ -16,9 +16,9 @@ class QWidget;
 
 namespace platform {
 
-void showHelp(const QString& hlpPath);
-// As above, over `owner` (which gets the keyboard back when the help closes),
-// keeping the screen rectangles of `keepClear` uncovered where the screen allows.
+// Opens the help beside `hlpPath` over `owner` (which gets the keyboard back
+// when the help closes), keeping the screen rectangles of `keepClear`
+// uncovered where the screen allows.
 void showHelp(const QString& hlpPath, QWidget* owner, const QList<QRect>& keepClear);
 void setHelpHandler(std::function<void(const QString& hlpPath)> handler);  // tests
 

@@ -56,11 +56,13 @@ void addPreset(Check& c, Channels& ch, Preset p) {
   c.presets.push_back(p);
 }
 
-const char* readTrack(Reader r, Check& c, Channels& ch) {
+const char* readTrack(Reader r, Check& c, Channels& ch, std::vector<Event>* events) {
   std::uint8_t running = 0;
+  std::uint64_t tick = 0;
   for (;;) {
     std::uint32_t delta;
     if (!r.varlen(delta)) return "delta time runs past the track";
+    tick += delta;
     std::uint8_t status;
     if (!r.byte(status)) return "event runs past the track";
     std::uint8_t first = 0;
@@ -78,7 +80,14 @@ const char* readTrack(Reader r, Check& c, Channels& ch) {
       if (!r.byte(type) || type >= 0x80) return "bad meta event";
       if (!r.varlen(len) || !r.skip(len)) return "meta event runs past the track";
       if (type == 0x51 && len != 3) return "bad tempo";
-      if (type == 0x2F) return nullptr;  // end of track; what follows is ignored
+      if (type == 0x51 && events) {
+        const std::uint8_t* p = r.p - 3;
+        events->push_back({tick, std::uint32_t(p[0] << 16 | p[1] << 8 | p[2]), 0xFF, 0, 0});
+      }
+      if (type == 0x2F) {  // end of track; what follows is ignored
+        c.endTick = std::max(c.endTick, tick);
+        return nullptr;
+      }
       continue;
     }
     if (status == 0xF0 || status == 0xF7) {
@@ -100,6 +109,7 @@ const char* readTrack(Reader r, Check& c, Channels& ch) {
       if (!r.byte(d[i])) return "event runs past the track";
       if (d[i] >= 0x80) return "status byte where data was due";
     }
+    if (events) events->push_back({tick, 0, status, d[0], d[1]});
     if (kind == 0xB && d[0] == 0) ch.bank[channel] = d[1];
     if (kind == 0xC) ch.current[channel] = {channel == 9 ? 128 : ch.bank[channel], d[0]};
     if (kind == 0x9 && d[1] > 0) {
@@ -111,13 +121,16 @@ const char* readTrack(Reader r, Check& c, Channels& ch) {
 
 }  // namespace
 
-Check check(const std::uint8_t* data, std::size_t size) {
+Check check(const std::uint8_t* data, std::size_t size, std::vector<Event>* events) {
   Check c;
-  auto fail = [&c](const char* why) {
+  if (events) events->clear();
+  auto fail = [&](const char* why) {
     c.ok = false;
     c.why = why;
     c.presets.clear();
     c.noteChannels = 0;
+    c.endTick = 0;
+    if (events) events->clear();
     return c;
   };
   if (!data || size < 14) return fail("too short for a header");
@@ -139,11 +152,15 @@ Check check(const std::uint8_t* data, std::size_t size) {
     if (len > std::size_t(end - p) - 8) return fail("chunk runs past the file");
     const std::uint8_t* body = p + 8;
     if (std::equal(p, p + 4, "MTrk")) {
-      if (const char* why = readTrack({body, body + len}, c, ch)) return fail(why);
+      if (const char* why = readTrack({body, body + len}, c, ch, events)) return fail(why);
       ++c.tracks;
     }
     p = body + len;
   }
+  c.division = division;
+  // Tracks side by side: at one moment, the earlier track's events first.
+  if (events)
+    std::stable_sort(events->begin(), events->end(), [](const Event& x, const Event& y) { return x.tick < y.tick; });
   c.ok = true;
   return c;
 }

@@ -2,6 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 namespace paths {
 namespace {
@@ -9,16 +15,51 @@ QString& overrideFolder() {
   static QString f;
   return f;
 }
-QString joined(const QString& folder, const QString& relative) {
+
+QByteArray& startedAs() {
+  static QByteArray p;
+  return p;
+}
+
+QString relativePart(const QString& relative) {
   QString rel = fromData(relative);
   while (rel.startsWith('/')) rel.remove(0, 1);
-  return QDir::cleanPath(folder + QLatin1Char('/') + rel);
+  return rel;
+}
+
+QString joined(const QString& folder, const QString& relative) {
+  return QDir::cleanPath(folder + QLatin1Char('/') + relativePart(relative));
+}
+
+bool readsBack(const QByteArray& name) { return QFile::encodeName(QFile::decodeName(name)) == name; }
+
+QByteArray folderOf(const QByteArray& file) {
+  const qsizetype slash = file.lastIndexOf('/');
+  return slash <= 0 ? QByteArray("/") : file.left(slash);
+}
+
+// The program's folder in the system's own bytes: where the running file is,
+// else where it was started from, else what Qt says.
+const QByteArray& programFolderBytes() {
+  static const QByteArray folder = [] {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf);
+    if (n > 0 && size_t(n) < sizeof buf && buf[0] == '/') return folderOf(QByteArray(buf, n));
+    if (!startedAs().isEmpty()) return folderOf(startedAs());
+    return QFile::encodeName(QCoreApplication::applicationDirPath());
+  }();
+  return folder;
+}
+
+QByteArray currentFolderBytes() {
+  char buf[PATH_MAX];
+  return ::getcwd(buf, sizeof buf) ? QByteArray(buf) : QByteArray();
 }
 }  // namespace
 
 QString programFolder() {
   if (!overrideFolder().isEmpty()) return overrideFolder();
-  return QCoreApplication::applicationDirPath();
+  return QFile::decodeName(programFolderBytes());
 }
 
 void setProgramFolder(const QString& folder) { overrideFolder() = folder; }
@@ -32,6 +73,28 @@ QString fromData(const QString& path) {
 }
 
 QString underProgram(const QString& relative) { return joined(programFolder(), relative); }
-QString underCurrent(const QString& relative) { return joined(currentFolder(), relative); }
+
+QString underCurrent(const QString& relative) {
+  const QByteArray current = currentFolderBytes();
+  // The system finds a relative name under the current directory, however it is spelt.
+  if (current.isEmpty() || !readsBack(current)) return QDir::cleanPath(relativePart(relative));
+  return joined(QFile::decodeName(current), relative);
+}
+
+QByteArray toSystem(const QString& path) {
+  if (overrideFolder().isEmpty() && !readsBack(programFolderBytes())) {
+    const QString folder = programFolder();
+    if (path == folder) return programFolderBytes();
+    if (path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/'))
+      return programFolderBytes() + QFile::encodeName(path.mid(folder.size()));
+  }
+  return QFile::encodeName(path);
+}
+
+void rememberStart(const char* argv0) {
+  if (!argv0 || !std::strchr(argv0, '/')) return;  // found on PATH: the system knows better
+  char buf[PATH_MAX];
+  if (::realpath(argv0, buf)) startedAs() = buf;
+}
 
 }  // namespace paths

@@ -140,11 +140,13 @@ class ClickNoter : public QObject {
 // help text. Judged on the widget that takes the key, once the window passed it on.
 class KeyGuard : public QObject {
  public:
-  static void install() {
+  static void install(KeyRepeats how) {
     static QPointer<KeyGuard> guard;
-    if (guard) return;
-    guard = new KeyGuard(qApp);
-    qApp->installEventFilter(guard);
+    if (!guard) {
+      guard = new KeyGuard(qApp);
+      qApp->installEventFilter(guard);
+    }
+    guard->serverRepeats_ = how == KeyRepeats::AsReleaseAndPress;
   }
 
  protected:
@@ -166,16 +168,13 @@ class KeyGuard : public QObject {
     }
     // The same key on the keyboard, whatever Shift makes of it.
     const qint64 key = ke->nativeScanCode() ? -qint64(ke->nativeScanCode()) : qint64(ke->key());
-    // An X server repeats a key as a release and a press at one time; Qt
-    // tells so only when it finds both in its queue at once, which a busy
-    // machine may keep from it.
-    static const bool serverRepeats = QGuiApplication::platformName() == QLatin1String("xcb");
+    // An X server repeats a key as a release and a press at one time.
     const quint64 t = ke->timestamp();
     bool repeat = ke->isAutoRepeat();
     if (type == QEvent::KeyRelease) {
-      if (serverRepeats && t != 0) releasedAt_[key] = t;
+      if (serverRepeats_ && t != 0) releasedAt_[key] = t;
     } else {
-      repeat = repeat || (serverRepeats && t != 0 && releasedAt_.value(key) == t);
+      repeat = repeat || (serverRepeats_ && t != 0 && releasedAt_.value(key) == t);
       if (!repeat) {
         pressedIn_[key] = w->window();
         return false;
@@ -204,8 +203,55 @@ class KeyGuard : public QObject {
     }
   }
 
+  bool serverRepeats_ = false;  // a release and a press at one time are a repeat
   QHash<qint64, QPointer<QWidget>> pressedIn_;
   QHash<qint64, quint64> releasedAt_;
+};
+
+// Once a window hands over it is only hidden until it is deleted; input and
+// timer events still queued for it (the second half of a double-click, a key
+// pressed while the next window is built) must not reach it or its children,
+// whatever event filters the exercise installed.
+class HandOverGuard : public QObject {
+ public:
+  explicit HandOverGuard(QWidget* window) : QObject(window), window_(window) {
+    qApp->installEventFilter(this);
+  }
+  ~HandOverGuard() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::ContextMenu:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+      case QEvent::TabletMove:
+      case QEvent::Timer:
+        for (QObject* p = o; p; p = p->parent())
+          if (p == window_) return true;
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QWidget* window_;
 };
 
 }  // namespace
@@ -216,6 +262,14 @@ void guardSpotAfterClick(QWidget* control) {
   control->installEventFilter(new ClickNoter(control));
 }
 
-void keysActOncePerPress() { KeyGuard::install(); }
+KeyRepeats keyRepeatsOf(const QString& platformName) {
+  return platformName == QLatin1String("xcb") ? KeyRepeats::AsReleaseAndPress : KeyRepeats::Flagged;
+}
+
+void keysActOncePerPress() { keysActOncePerPress(keyRepeatsOf(QGuiApplication::platformName())); }
+
+void keysActOncePerPress(KeyRepeats how) { KeyGuard::install(how); }
+
+void shutOutAfterHandOver(QWidget* window) { new HandOverGuard(window); }
 
 }  // namespace platform

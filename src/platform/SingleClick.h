@@ -11,6 +11,7 @@
 // A held key is such a run too: the window system repeats it. A repeat of a
 // key that presses a button acts nowhere, and a window shown while a key is
 // held takes none of it.
+class QString;
 class QWidget;
 
 namespace platform {
@@ -18,7 +19,19 @@ namespace platform {
 // A click on this control may show another control or window on its spot.
 void guardSpotAfterClick(QWidget* control);
 
+// How the window system gives a held key's repeats: flagged as repeats, or (X)
+// as a release and a press at one time, which Qt flags only when it finds both
+// in its queue at once, which a busy machine may keep from it.
+enum class KeyRepeats { Flagged, AsReleaseAndPress };
+KeyRepeats keyRepeatsOf(const QString& platformName);
+
 // From here on, held keys act once (see above); typing repeats as before.
+// Repeats are told as this platform gives them, or as `how` says (tests).
 void keysActOncePerPress();
+void keysActOncePerPress(KeyRepeats how);
+
+// A window that has handed over to the next one is only hidden until it is
+// deleted: from here on no input or timer event reaches it or its children.
+void shutOutAfterHandOver(QWidget* window);
 
 }  // namespace platform

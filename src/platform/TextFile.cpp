@@ -1,6 +1,5 @@
 #include "platform/TextFile.h"
 
-#include <QStringDecoder>
 #include <algorithm>
 
 #include "platform/Paths.h"
@@ -59,12 +58,47 @@ std::optional<bool> utf16Order(QByteArrayView bytes) {
   return std::nullopt;
 }
 
+// The length of the well-formed UTF-8 sequence of two to four bytes at `i`
+// (no overlong form, no surrogate, nothing beyond U+10FFFF), or 0.
+int utf8Sequence(QByteArrayView bytes, qsizetype i) {
+  const auto at = [&](qsizetype k) { return i + k < bytes.size() ? uchar(bytes[i + k]) : 0; };
+  const auto tail = [](uchar b) { return b >= 0x80 && b <= 0xBF; };
+  const uchar lead = at(0);
+  if (lead >= 0xC2 && lead <= 0xDF) return tail(at(1)) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    const uchar lo = lead == 0xE0 ? 0xA0 : 0x80, hi = lead == 0xED ? 0x9F : 0xBF;
+    return at(1) >= lo && at(1) <= hi && tail(at(2)) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const uchar lo = lead == 0xF0 ? 0x90 : 0x80, hi = lead == 0xF4 ? 0x8F : 0xBF;
+    return at(1) >= lo && at(1) <= hi && tail(at(2)) && tail(at(3)) ? 4 : 0;
+  }
+  return 0;
+}
+
+// UTF-8 when the file holds good multi-byte sequences and no more stretches of
+// bytes that are no UTF-8 than good sequences: a few stray bytes (a damaged
+// character, a surrogate pair written as CESU-8) do not make a UTF-8 file
+// Windows-1252. A Windows-1252 file has its accents as lone bytes, which are
+// no UTF-8, and rarely any pair that is.
 bool isUtf8(QByteArrayView bytes) {
-  // Stateless: a sequence left unfinished at the end is an error too.
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString checked = utf8.decode(bytes);
-  Q_UNUSED(checked);
-  return !utf8.hasError();
+  qsizetype good = 0, bad = 0;
+  bool inBad = false;
+  for (qsizetype i = 0; i < bytes.size();) {
+    if (uchar(bytes[i]) < 0x80) {
+      inBad = false;
+      ++i;
+    } else if (const int n = utf8Sequence(bytes, i)) {
+      inBad = false;
+      ++good;
+      i += n;
+    } else {
+      bad += !inBad;
+      inBad = true;
+      ++i;
+    }
+  }
+  return bad == 0 || (good > 0 && bad <= good);
 }
 }  // namespace
 
@@ -77,23 +111,6 @@ QString decodeCp1252(const QByteArray& bytes) {
       out.append(QChar(kHigh[b - 0x80]));
     else
       out.append(QChar(b));
-  }
-  return out;
-}
-
-QByteArray encodeCp1252(const QString& text) {
-  QByteArray out;
-  out.reserve(text.size());
-  for (QChar ch : text) {
-    const char16_t u = ch.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-      out.append(char(u));
-      continue;
-    }
-    char mapped = '?';
-    for (int i = 0; i < 32; ++i)
-      if (kHigh[i] == u && u != 0) mapped = char(0x80 + i);
-    out.append(mapped);
   }
   return out;
 }
@@ -138,8 +155,10 @@ std::optional<QStringView> TextReader::nextLine() {
   const QStringView line = QStringView(text_).sliced(pos_, end - pos_);
   pos_ = end;
   if (pos_ < text_.size()) {
-    const bool crLf = text_[pos_] == u'\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\n';
-    pos_ += crLf ? 2 : 1;
+    // CR LF and LF CR are one break each; a second CR or LF of the same kind is another.
+    const bool pair = pos_ + 1 < text_.size() && (text_[pos_ + 1] == u'\n' || text_[pos_ + 1] == u'\r') &&
+                      text_[pos_ + 1] != text_[pos_];
+    pos_ += pair ? 2 : 1;
   }
   return line;
 }

@@ -2,12 +2,13 @@
 // Reading a word list as the lists are written: single-byte Windows-1252 text,
 // UTF-8 as an editor may save it (with or without a byte-order mark), UTF-16
 // (with its mark, or without where its NULs show it) or UTF-32 with its mark.
-// Without a mark the encoding is decided from the whole file: only a file that
-// is UTF-8 from its first byte to its last reads as UTF-8. Where the encoding
-// is known, what is no character in it (a bad byte after the UTF-8 mark, a lone
-// surrogate, a cut last unit) becomes U+FFFD, never dropped. Text is brought to
-// one Unicode form (NFC), so "e" + accent and "é" are the same word. A line
-// ends at CR, LF or CR LF. A missing file, one that is no plain file, one
+// Without a mark the encoding is decided from the whole file: it is UTF-8 when
+// its multi-byte sequences are, but for no more stretches of stray bytes than
+// good sequences; else Windows-1252. Where the encoding is known, what is no
+// character in it (a stray byte in UTF-8, a lone surrogate, a cut last unit)
+// becomes U+FFFD, never dropped. Text is brought to one Unicode form (NFC), so
+// "e" + accent and "é" are the same word. A line ends at CR, LF, CR LF or
+// LF CR (so LF CR LF is two breaks). A missing file, one that is no plain file, one
 // larger than kMaxBytes or one that is text in none of these is not opened,
 // and the reason is kept.
 #include <QByteArray>
@@ -19,7 +20,6 @@
 namespace platform {
 
 QString decodeCp1252(const QByteArray& bytes);
-QByteArray encodeCp1252(const QString& text);  // characters outside the code page become '?'
 
 class TextReader {
  public:

@@ -1,6 +1,5 @@
 #include "platform/Twips.h"
 
-#include <QLabel>
 #include <QWidget>
 #include <cmath>
 
@@ -46,21 +45,6 @@ QColor vb(const QString& bbggrr) {
   const uint v = s.toUInt(&ok, 16);
   if (!ok) return QColor(Qt::black);
   return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
-QString colorCss(const QColor& c) { return c.name(QColor::HexRgb); }
-
-QString flatButton(const QString& rrggbb) {
-  // A border of its own keeps the style from drawing its gradient bevel.
-  return QStringLiteral("QPushButton { background-color:%1; border:2px outset #A0A0A0; }"
-                        "QPushButton:pressed { border-style:inset; }")
-      .arg(rrggbb);
-}
-
-QLabel* boldText(QLabel* l, double points, const QString& colour, bool underline) {
-  l->setFont(font(QStringLiteral("Arial"), points, true, false, underline));
-  l->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(colour));
-  return l;
 }
 
 }  // namespace tw

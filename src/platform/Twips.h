@@ -6,8 +6,6 @@
 #include <QRect>
 #include <QString>
 
-class QLabel;
-
 class QWidget;
 
 namespace tw {
@@ -34,14 +32,5 @@ QFont font(const QString& family, double points, bool bold = false, bool italic 
 QColor hex(const QString& rrggbb);
 // "&H00BBGGRR&" (also without the ampersands or the leading zeros).
 QColor vb(const QString& bbggrr);
-
-// Style sheet fragments for a widget's colours.
-QString colorCss(const QColor& c);
-// A push button in one flat colour ("#00FF00") with a raised border, as the
-// run buttons and the panels' "Sluiten" buttons are drawn.
-QString flatButton(const QString& rrggbb);
-// A caption in bold Arial of `points`, in `colour` ("#RRGGBB") on the window's
-// own ground, as the exercises show their words and sentences.
-QLabel* boldText(QLabel* l, double points, const QString& colour, bool underline = false);
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 
 #include "platform/ImageBox.h"
 #include "platform/Paths.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 #include "shell/Programma.h"
@@ -46,7 +47,7 @@ Einde::Einde(Programma& programma)
   tw::place(imgEinde_, 3000, 120, 5415, 5535);
 
   const QColor donkerblauw(0, 0, 0xC0);
-  const QFont groot = tw::font(QStringLiteral("Arial"), 20.25, true);
+  const QFont groot = style::arial(20.25, true);
   label(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), 3960, 5760, 1815, 495,
         donkerblauw, groot);
   lblNaam_ = label(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), 5880, 5760, 0, 0,
@@ -56,8 +57,8 @@ Einde::Einde(Programma& programma)
   afscheid->setTextFormat(Qt::PlainText);
   afscheid->setWordWrap(true);
   afscheid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  afscheid->setFont(tw::font(QStringLiteral("Arial"), 15.75, true));
-  kleur(afscheid, QPalette::WindowText, donkerblauw);
+  afscheid->setFont(style::arial(15.75, true));
+  style::setColour(afscheid, QPalette::WindowText, donkerblauw);
   afscheid->setText(
       QStringLiteral("Vond je het de moeite waard ?                  Fijn zo !                "
                      "Bedankt voor je moeite en ...          tot een volgende keer !"));

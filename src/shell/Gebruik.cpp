@@ -7,6 +7,7 @@
 
 #include "platform/ImageBox.h"
 #include "platform/SingleClick.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 #include "shell/Programma.h"
 
@@ -27,7 +28,7 @@ Gebruik::Gebruik(Programma& programma)
   logo->setPicture(Picture::load(QStringLiteral(":/logo.gif")));
 
   const QColor blauw(0, 0, 0xFF);
-  const QFont f12 = tw::font(QStringLiteral("Arial"), 12, true);
+  const QFont f12 = style::arial(12, true);
   label(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), 3840, 240, 1095, 375, blauw,
         f12);
   label(this, QStringLiteral("Label6"), QStringLiteral("lumavo@example.org"), 5760, 240, 3255, 375,
@@ -37,7 +38,7 @@ Gebruik::Gebruik(Programma& programma)
   label(this, QStringLiteral("Label5"), QStringLiteral("www.example.org/lumavo"), 5760,
         1680, 3735, 375, blauw, f12);
   label(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"), 360, 2760, 4455,
-        495, QColor(0xFF, 0, 0), tw::font(QStringLiteral("Arial"), 14.25, true, false, true));
+        495, QColor(0xFF, 0, 0), style::arial(14.25, true, false, true));
 
   auto* tekst = new QPlainTextEdit(this);
   tekst->setObjectName(QStringLiteral("Text2"));
@@ -45,16 +46,16 @@ Gebruik::Gebruik(Programma& programma)
   tekst->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   tekst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   tekst->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  kleur(tekst, QPalette::Base, kLichtgeel);
+  style::setColour(tekst, QPalette::Base, style::kLightYellow);
   tw::place(tekst, 360, 3360, 11535, 3735);
   QString inhoud = overeenkomst();
   inhoud.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   tekst->setPlainText(inhoud);
 
-  QPushButton* sluit = knop(this, QStringLiteral("cmdSluit"),
-                            // The caption wraps onto two lines, as it does on the old button.
-                            QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"), 4680,
-                            7440, 3375, 615, tw::font(QStringLiteral("Arial"), 9.75, true));
+  QPushButton* sluit = button(this, QStringLiteral("cmdSluit"),
+                              // The caption wraps onto two lines, as it does on the old button.
+                              QStringLiteral("Ik heb de overeenkomst gelezen\nen ga &akkoord"), 4680,
+                              7440, 3375, 615, style::arial(9.75, true));
   platform::guardSpotAfterClick(sluit);  // it shows the menu
   connect(sluit, &QPushButton::clicked, this, [this, &programma] {
     programma.toonVenster(QStringLiteral("frmMenu"));

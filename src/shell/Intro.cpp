@@ -10,6 +10,7 @@
 
 #include "platform/ImageBox.h"
 #include "platform/Screen.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 #include "shell/Programma.h"
@@ -39,7 +40,7 @@ Intro::Intro(Programma& programma) {
   // A small fixed dialog without caption that stays out of the taskbar.
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
   setAutoFillBackground(true);
-  kleur(this, QPalette::Window, kGrijs);
+  style::setColour(this, QPalette::Window, style::kGrey);
   setFixedSize(tw::px(7935), tw::px(5385));
 
   auto* frame = new QFrame(this);
@@ -52,7 +53,7 @@ Intro::Intro(Programma& programma) {
   logo->setPicture(Picture::load(QStringLiteral(":/logo.gif")));
 
   const QColor rood(0xFF, 0, 0), blauw(0, 0, 0xFF);
-  const QFont titel = tw::font(QStringLiteral("Arial"), 32.25, true);
+  const QFont titel = style::arial(32.25, true);
   // These take their text's size, and measuring a text loads the fonts: that
   // waits until the window is on the screen, just before its first paint.
   const auto naarTekst = [this, frame](const char* naam, const char* tekst, int left, int top,
@@ -62,16 +63,16 @@ Intro::Intro(Programma& programma) {
   };
   naarTekst("Label1", "Kwispel", 4080, 240, rood, titel);
   naarTekst("Label3", "Bol", 4560, 960, rood, titel);
-  naarTekst("lblVersion", "Versie 1.0", 4800, 2160, blauw, tw::font(QStringLiteral("Arial"), 12, true));
+  naarTekst("lblVersion", "Versie 1.0", 4800, 2160, blauw, style::arial(12, true));
   label(frame, QStringLiteral("lblIntro3"),
         QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO LUMAVO\" VOOR MEER "
                        "UITLEG."),
-        600, 3480, 5055, 615, blauw, tw::font(QStringLiteral("Arial"), 9.75, true),
+        600, 3480, 5055, 615, blauw, style::arial(9.75, true),
         Qt::AlignHCenter | Qt::AlignTop);
   label(frame, QStringLiteral("lblWimpel"),
         QStringLiteral("Met dank aan : alle kinderen, ouders en leerkrachten die KwispelBol "
                        "uitprobeerden en ons met hun tips hielpen."),
-        480, 4200, 6495, 615, rood, tw::font(QStringLiteral("Arial"), 9.75, true));
+        480, 4200, 6495, 615, rood, style::arial(9.75, true));
 
   auto* timer = new VbTimer(this, 3000, true);
   timer->setObjectName(QStringLiteral("Timer1"));

@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/SingleClick.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 #include "shell/Muziek.h"
@@ -68,9 +69,9 @@ QString Menu::hint(int oefening) {
 
 Menu::Menu(Programma& programma)
     : Venster(QStringLiteral("frmMenu"), kTitel, true), programma_(programma) {
-  setFont(tw::font(QStringLiteral("Arial"), 12));
+  setFont(style::arial(12));
   setMouseTracking(true);
-  const QFont groot = tw::font(QStringLiteral("Arial"), 18, true);
+  const QFont groot = style::arial(18, true);
 
   // The menu picture lies beneath everything else.
   imgMenu_ = new ImageBox(this, QStringLiteral("imgMenu"));
@@ -84,7 +85,7 @@ Menu::Menu(Programma& programma)
         QStringLiteral("Klik op een vraagteken om met een oefening te beginnen"), 240, 600, 5175,
         975, QColor(0, 0, 0xFF), groot);
 
-  const QFont vraagteken = tw::font(QStringLiteral("Arial"), 72, true);
+  const QFont vraagteken = style::arial(72, true);
   for (int i = 0; i < 8; ++i) {
     const Lanceerder& l = kLanceerders[i];
     QLabel* lbl = label(this, QStringLiteral("lblOefening%1").arg(i + 1), QStringLiteral("?"),
@@ -100,7 +101,7 @@ Menu::Menu(Programma& programma)
   auto* shape = new QFrame(this);
   shape->setObjectName(QStringLiteral("Shape1"));
   shape->setAutoFillBackground(true);
-  kleur(shape, QPalette::Window, kLichtgeel);
+  style::setColour(shape, QPalette::Window, style::kLightYellow);
   tw::place(shape, 360, 7440, 3015, 855);
 
   ImageBox* imgInfo = icoon(this, QStringLiteral("imgInfo"), QStringLiteral(":/sleutel.gif"), 480,
@@ -129,18 +130,18 @@ Menu::Menu(Programma& programma)
 
   label(this, QStringLiteral("Label4"), QStringLiteral("Vul hier even je naam in :"), 8400, 6840,
         2775, 855, QColor(0xFF, 0xFF, 0), groot);
-  txtNaam_ = tekstvak(this, QStringLiteral("txtNaam"), QString(), 7920, 7680, 2655, 495, kLichtgeel,
-                      QColor(0, 0, 0xC0), groot);
+  txtNaam_ = textBox(this, QStringLiteral("txtNaam"), QString(), 7920, 7680, 2655, 495, style::kLightYellow,
+                     QColor(0, 0, 0xC0), groot);
   txtNaam_->setAlignment(Qt::AlignCenter);
   txtNaam_->setMaxLength(1 << 20);
 
   // The music panel.
   fraMuziek_ = new QGroupBox(QStringLiteral(" Kies de muziek :"), this);
   fraMuziek_->setObjectName(QStringLiteral("fraMuziek"));
-  fraMuziek_->setFont(tw::font(QStringLiteral("Arial"), 12, true));
+  fraMuziek_->setFont(style::arial(12, true));
   fraMuziek_->setAutoFillBackground(true);
-  kleur(fraMuziek_, QPalette::Window, kLichtgeel);
-  kleur(fraMuziek_, QPalette::WindowText, kNavy);
+  style::setColour(fraMuziek_, QPalette::Window, style::kLightYellow);
+  style::setColour(fraMuziek_, QPalette::WindowText, kNavy);
   tw::place(fraMuziek_, 360, 3960, 2295, 3375);
   struct Optie {
     int nummer;
@@ -155,17 +156,17 @@ Menu::Menu(Programma& programma)
   for (const Optie& o : kOpties) {
     auto* opt = new QRadioButton(QString::fromUtf8(o.tekst), fraMuziek_);
     opt->setObjectName(QStringLiteral("Option%1").arg(o.nummer));
-    opt->setFont(tw::font(QStringLiteral("Arial"), 12));
+    opt->setFont(style::arial(12));
     // A button fills with its Button colour; the options stand on the panel's yellow.
     opt->setBackgroundRole(QPalette::Window);
     opt->setAutoFillBackground(true);
-    kleur(opt, QPalette::Window, kLichtgeel);
+    style::setColour(opt, QPalette::Window, style::kLightYellow);
     tw::place(opt, 120, o.top, 2115, 270);
     connect(opt, &QRadioButton::clicked, this,
             [this, n = o.nummer] { txtMuziek_->setText(QString::number(n)); });
   }
-  QPushButton* ok = knop(fraMuziek_, QStringLiteral("cmdMuziekKeuze"), QStringLiteral("O.K."), 720,
-                         2880, 855, 375, tw::font(QStringLiteral("Arial"), 12, true));
+  QPushButton* ok = button(fraMuziek_, QStringLiteral("cmdMuziekKeuze"), QStringLiteral("O.K."), 720,
+                           2880, 855, 375, style::arial(12, true));
   connect(ok, &QPushButton::clicked, this, &Menu::muziekKeuzeOk);
   fraMuziek_->hide();
 
@@ -206,10 +207,10 @@ void Menu::MuziekKiezen() { muziek::MuziekKiezen(*speler_, txtMuziek_->text()); 
 void Menu::toonHint(int oefening) {
   if (oefening == 0) {
     lblInfo_->setText(standaardHint());
-    kleur(lblInfo_, QPalette::WindowText, kNavy);
+    style::setColour(lblInfo_, QPalette::WindowText, kNavy);
   } else {
     lblInfo_->setText(hint(oefening));
-    kleur(lblInfo_, QPalette::WindowText, kRood);
+    style::setColour(lblInfo_, QPalette::WindowText, kRood);
   }
 }
 

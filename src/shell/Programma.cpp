@@ -112,7 +112,7 @@ QWidget* Programma::vensterOpenen(const QString& naam) {
   QWidget* w = exercises::create(naam, *this);
   if (!w) return nullptr;
   bijhouden(w);
-  toonGroot(w);
+  showMaximised(w);
   return w;
 }
 

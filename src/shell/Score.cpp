@@ -9,6 +9,7 @@
 #include "platform/ImageBox.h"
 #include "platform/Paths.h"
 #include "platform/SingleClick.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 #include "shell/Programma.h"
 
@@ -23,24 +24,24 @@ constexpr int kVarianten[8] = {3, 3, 3, 3, 3, 4, 3, 1};
 
 Score::Score(Programma& programma)
     : Venster(QStringLiteral("frmScore"), QStringLiteral("  KWISPEL-BOL - HET SCOREBORD"), false) {
-  const QFont groot = tw::font(QStringLiteral("Arial"), 18, true);
+  const QFont groot = style::arial(18, true);
   label(this, QStringLiteral("Label14"), QStringLiteral("Je behaalde deze resultaten :"), 4560, 600,
-        5175, 495, QColor(0xFF, 0, 0), tw::font(QStringLiteral("Arial"), 18, true, false, true));
+        5175, 495, QColor(0xFF, 0, 0), style::arial(18, true, false, true));
   const char* const kolomNamen[4] = {"Label11", "Label12", "Label13", "Label15"};
   for (int k = 0; k < 4; ++k)
     label(this, QString::fromLatin1(kolomNamen[k]), QString(QChar('A' + k)), kKolommen[k], 1680, 615,
           495, kNavy, groot, Qt::AlignHCenter | Qt::AlignTop);
 
-  const QFont slotFont = tw::font(QStringLiteral("Arial"), 20.25, true);
+  const QFont slotFont = style::arial(20.25, true);
   int slot = 0;
   for (int r = 0; r < 8; ++r) {
     label(this, QStringLiteral("Label%1").arg(r + 1), QStringLiteral("KWISPELBOL  %1").arg(r + 1),
           1800, kRijen[r], 3495, 495, kNavy, groot);
     for (int k = 0; k < kVarianten[r]; ++k) {
       ++slot;
-      QLineEdit* t = tekstvak(this, QStringLiteral("txt%1").arg(slot), QStringLiteral("-"),
-                              kKolommen[k], kRijen[r], 615, slot == 7 ? 465 : 405, kGrijs,
-                              QColor(0x80, 0, 0), slotFont);
+      QLineEdit* t = textBox(this, QStringLiteral("txt%1").arg(slot), QStringLiteral("-"),
+                             kKolommen[k], kRijen[r], 615, slot == 7 ? 465 : 405, style::kGrey,
+                             QColor(0x80, 0, 0), slotFont);
       t->setFrame(false);
       t->setAlignment(Qt::AlignCenter);
     }
@@ -50,9 +51,9 @@ Score::Score(Programma& programma)
   imgMenu2_->setStretch(true);
   tw::place(imgMenu2_, 9000, 2160, 2580, 4995);
 
-  cmdSluiten_ = knop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), 5400, 7560, 1695,
-                     720, tw::font(QStringLiteral("Arial"), 20.25));
-  cmdSluiten_->setStyleSheet(tw::flatButton(QStringLiteral("#C0C0FF")));
+  cmdSluiten_ = button(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), 5400, 7560, 1695,
+                       720, style::arial(20.25));
+  cmdSluiten_->setStyleSheet(style::flatButton(QStringLiteral("#C0C0FF")));
   cmdSluiten_->setDefault(true);
   platform::guardSpotAfterClick(cmdSluiten_);  // it shows the end window
   connect(cmdSluiten_, &QPushButton::clicked, this, [&programma] { programma.scoreSluiten(); });

@@ -14,6 +14,7 @@
 #include "platform/Memory.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
+#include "platform/Style.h"
 #include "platform/Verloop.h"
 #include "platform/Twips.h"
 
@@ -24,12 +25,12 @@ Venster::Venster(const QString& naam, const QString& titel, bool verloop) {
   setWindowTitle(titel);
   setWindowFlags(platform::kMaximisedWindowFlags);
   setAutoFillBackground(true);
-  kleur(this, QPalette::Window, kGrijs);
+  style::setColour(this, QPalette::Window, style::kGrey);
   if (verloop) verloop_ = platform::verloopBeeld();
   resize(tw::px(12420), tw::px(8295));
 }
 
-void Venster::toon() { toonGroot(this); }
+void Venster::toon() { showMaximised(this); }
 
 namespace {
 // Asks for the maximised state, also of a window that was minimised.
@@ -60,13 +61,13 @@ void blijftGroot(QWidget* w) {
         // A Wayland compositor gives a minimised window back only through its
         // own means (weston has none): the window is put on the screen anew.
         if (weg && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) w->hide();
-        toonGroot(w);
+        showMaximised(w);
       });
   });
 }
 }  // namespace
 
-void toonGroot(QWidget* w) {
+void showMaximised(QWidget* w) {
   // A window manager maximises the window with its frame on the screen. Without
   // one (a kiosk, a bare X server) maximising alone would leave the design
   // size: the window takes the whole screen itself.
@@ -92,21 +93,15 @@ void Venster::paintEvent(QPaintEvent* e) {
 
 void Venster::closeEvent(QCloseEvent* e) { e->ignore(); }
 
-void kleur(QWidget* w, int role, const QColor& c) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::ColorRole(role), c);
-  w->setPalette(pal);
-}
-
-QLabel* label(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top,
               int width, int height, const QColor& c, const QFont& font, Qt::Alignment align) {
   auto* l = new QLabel(parent);
-  l->setObjectName(naam);
+  l->setObjectName(name);
   l->setTextFormat(Qt::PlainText);
   l->setFont(font);
   l->setAlignment(align);
-  kleur(l, QPalette::WindowText, c);
-  l->setText(tekst);
+  style::setColour(l, QPalette::WindowText, c);
+  l->setText(text);
   if (width > 0) {
     l->setWordWrap(true);
     tw::place(l, left, top, width, height);
@@ -117,23 +112,23 @@ QLabel* label(QWidget* parent, const QString& naam, const QString& tekst, int le
   return l;
 }
 
-QLineEdit* tekstvak(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,
-                    int width, int height, const QColor& grond, const QColor& letter,
-                    const QFont& font) {
+QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                   int width, int height, const QColor& ground, const QColor& textColour,
+                   const QFont& font) {
   auto* t = new QLineEdit(parent);
-  t->setObjectName(naam);
+  t->setObjectName(name);
   t->setFont(font);
-  kleur(t, QPalette::Base, grond);
-  kleur(t, QPalette::Text, letter);
-  t->setText(tekst);
+  style::setColour(t, QPalette::Base, ground);
+  style::setColour(t, QPalette::Text, textColour);
+  t->setText(text);
   tw::place(t, left, top, width, height);
   return t;
 }
 
-QPushButton* knop(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,
-                  int width, int height, const QFont& font) {
-  auto* b = new QPushButton(tekst, parent);
-  b->setObjectName(naam);
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                    int width, int height, const QFont& font) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
   b->setFont(font);
   tw::place(b, left, top, width, height);
   return b;

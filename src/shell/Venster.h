@@ -14,9 +14,6 @@ class QPushButton;
 
 namespace shell {
 
-inline const QColor kGrijs{0xE0, 0xE0, 0xE0};
-inline const QColor kLichtgeel{0xFF, 0xFF, 0xC0};
-
 class Venster : public QWidget {
  public:
   Venster(const QString& naam, const QString& titel, bool verloop);
@@ -33,22 +30,19 @@ class Venster : public QWidget {
 
 // Shows a window over the whole screen, on top and with the keyboard, with or
 // without a window manager.
-void toonGroot(QWidget* w);
-
-// Sets one colour role of a widget's palette.
-void kleur(QWidget* w, int role, const QColor& c);
+void showMaximised(QWidget* w);
 
 // A transparent plain-text label at a twips place; width 0 sizes it to its text.
-QLabel* label(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,
-              int width, int height, const QColor& kleur, const QFont& font,
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top,
+              int width, int height, const QColor& colour, const QFont& font,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
 
 // A one-line text box with its colours and font.
-QLineEdit* tekstvak(QWidget* parent, const QString& naam, const QString& tekst, int left,
-                    int top, int width, int height, const QColor& grond, const QColor& letter,
-                    const QFont& font);
+QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                   int width, int height, const QColor& ground, const QColor& textColour,
+                   const QFont& font);
 
-QPushButton* knop(QWidget* parent, const QString& naam, const QString& tekst, int left, int top,
-                  int width, int height, const QFont& font);
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                    int width, int height, const QFont& font);
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "platform/TextFile.h"
@@ -69,6 +70,18 @@ QStringList avoidWords() {
     if (!w.isEmpty() && !w.startsWith('#')) words << w;
   }
   return words;
+}
+
+QStringList avoidedIn(const QString& text, const QStringList& avoid) {
+  const QString lower = text.toLower();
+  static const QRegularExpression notLetters(QStringLiteral("[^\\p{L}]+"));
+  const QStringList words = lower.split(notLetters, Qt::SkipEmptyParts);
+  QStringList shown;
+  for (const QString& bad : avoid) {
+    const bool whole = bad.startsWith(QLatin1Char('='));
+    if (whole ? words.contains(bad.mid(1)) : lower.contains(bad)) shown << bad;
+  }
+  return shown;
 }
 
 int textWidth(const QString& text, const QFont& font) {

@@ -25,8 +25,13 @@ QString notDutch(const QStringList& words);
 
 // The words no list may show, not even inside a longer combination the child
 // can make (tools/vermijden.txt, which the list tools read too); lower case.
+// An entry "=word" stands for a word struck only as a whole word.
 // Empty when the file is missing.
 QStringList avoidWords();
+
+// The entries of `avoid` (as avoidWords gives them) that the text shows: a plain
+// entry anywhere in it, an "=" entry as one of its words (runs of letters).
+QStringList avoidedIn(const QString& text, const QStringList& avoid);
 
 // Width in pixels of one line of text in the font (at the program's 96 dpi).
 int textWidth(const QString& text, const QFont& font);

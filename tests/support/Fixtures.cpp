@@ -28,12 +28,14 @@ void ListDir::writeLines(const QString& name, const QStringList& lines) const {
   writeFile(name, bytes);
 }
 
-ProgramWalk::Folders::Folders(const QString& folder) : oldCurrent(QDir::currentPath()) {
+ProgramWalk::Folders::Folders(const QString& folder) : oldCurrent(folder.isEmpty() ? QString() : QDir::currentPath()) {
+  if (folder.isEmpty()) return;  // both as the system gives them
   QDir::setCurrent(folder);
   paths::setProgramFolder(folder);
 }
 
 ProgramWalk::Folders::~Folders() {
+  if (oldCurrent.isEmpty()) return;
   paths::setProgramFolder({});
   QDir::setCurrent(oldCurrent);
 }

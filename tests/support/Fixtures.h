@@ -104,7 +104,8 @@ bool WindowFixture<Lists>::verder() {
 
 // The whole program under fakes, run from a folder (the one it ships in unless
 // told otherwise) as current and program folder, started and past its start-up
-// window so the menu shows. Both folders are put back at the end.
+// window so the menu shows. Both folders are put back at the end. An empty
+// folder leaves both as the system gives them.
 class ProgramWalk {
   struct Folders {
     explicit Folders(const QString& folder);

@@ -33,7 +33,7 @@ LISTS = {
         ("olifant", "Een groot grijs dier met een lange slurf."),
         ("vliegtuig", "Met vleugels en motoren brengt het mensen naar verre landen."),
         ("paraplu", "Die klap je open boven je hoofd als het regent."),
-        ("verjaardag", "Op die dag word je een jaar ouder."),
+        ("verjaardag", "Dan ben je jarig en krijg je cadeautjes."),
         ("brandweer", "Deze dienst blust vuur en rijdt in rode wagens."),
         ("schildpad", "Een traag dier met vier poten en een harde schaal."),
         ("kangoeroe", "Dit dier springt en draagt zijn jong in een buidel."),
@@ -47,16 +47,18 @@ LISTS = {
 # A young child reads no more before the first hint.
 MAX_WORDS = 10
 
-# A description word this long that stands in the answer, or starts as the
-# answer starts, gives it away ("vliegt" for vliegtuig, "brand" for brandweer).
-GIVEAWAY_LETTERS = 5
+# A description word of this many letters or more that stands in the answer gives
+# a part of it away ("dag" and "jaar" for verjaardag); one this long that starts as
+# the answer starts gives its beginning away ("vliegt" for vliegtuig).
+PART_LETTERS = 3
+START_LETTERS = 5
 
 
 def gives_away(word, description):
     """The words of the description that give the answer away."""
     words = re.findall(r"[a-z]+", description.lower())
-    return [w for w in words if len(w) >= GIVEAWAY_LETTERS
-            and (w in word or w[:GIVEAWAY_LETTERS] == word[:GIVEAWAY_LETTERS])]
+    return [w for w in words if (len(w) >= PART_LETTERS and w in word)
+            or (len(w) >= START_LETTERS and w[:START_LETTERS] == word[:START_LETTERS])]
 
 
 def reveal_order(word):

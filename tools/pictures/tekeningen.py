@@ -267,29 +267,35 @@ def bloemkool():
 
 
 def kaasschaaf():
-    """A cheese slicer seen from above, a thin slice coming out of its slot, and
-    the block of cheese it cuts."""
+    """A cheese slicer at work on a wedge of cheese: its wide blade rests on the
+    cheese and the slice it cut, rolled up, comes out of its slot."""
+    c = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+    paste(c, emoji("\U0001F9C0", fit=(150, 104)), bottom=(90, 166))
     sk = Sketch(SIZE, SIZE)
-    cheese, rind = (250, 205, 70), (235, 150, 40)
-    sk.poly([(84, 162), (160, 162), (160, 136), (84, 144)], cheese, width=3)         # front
-    sk.poly([(84, 144), (160, 136), (166, 124), (96, 130)], (255, 225, 120), width=3)  # top
-    for x, y, r in ((100, 154, 4), (128, 150, 5), (148, 156, 3)):
-        sk.ellipse((x - r, y - r, x + r, y + r), (225, 170, 45), outline=None, width=0)
-    angle, c = -40, (84, 84)
+    angle, centre, shift = -18, (84, 84), (6, 10)
 
     def turned(pts):
-        return _turned(pts, angle, c)
+        return [(x + shift[0], y + shift[1]) for x, y in _turned(pts, angle, centre)]
 
-    sk.poly(turned([(4, 76), (62, 76), (62, 92), (4, 92)]), (150, 95, 50), width=3)  # handle
-    sk.poly(turned([(62, 80), (80, 78), (80, 90), (62, 88)]), (170, 175, 185), width=2.5)
-    steel = (205, 210, 220)
-    blade = [(80, 66), (140, 58)] + _arc(140, 84, 16, 26, 270, 450) + [(80, 102)]
-    sk.poly(turned(blade), steel, width=3)
-    sk.poly(turned([(98, 68), (104, 68), (104, 100), (98, 100)]), (70, 75, 90), width=1.5)
-    sk.poly(turned([(104, 70), (124, 66), (132, 84), (124, 102), (104, 98)]), (255, 230, 140),
-            width=2)                                                       # the slice
-    sk.line(turned([(112, 72), (118, 96)]), (240, 200, 90), 1.5)
-    return _crop_to(sk.image(), (SIZE, SIZE))
+    # Drawn lying along x, the handle to the left, then turned to rest on the cheese.
+    sk.poly(turned([(4, 78), (58, 76), (58, 92), (4, 90)]), (150, 95, 50), width=3)   # handle
+    sk.poly(turned([(58, 79), (76, 80), (76, 88), (58, 89)]), (150, 156, 168), width=2.5)
+    blade = [(76, 70), (136, 54), (150, 62), (154, 84), (150, 106), (136, 114), (76, 98)]
+    sk.poly(turned(blade), (205, 210, 222), width=3)
+    sk.line(turned([(104, 64), (104, 104)]), (60, 64, 80), 3.5)                       # slot
+    slice_, roll = (255, 232, 140), (215, 150, 40)
+    sk.poly(turned([(104, 62), (104, 106), (96, 106), (96, 62)]), slice_, outline=roll,
+            width=2)                                                          # the slice ...
+    sk.poly(turned([(96, 58), (80, 58), (80, 110), (96, 110)]), slice_, outline=roll,
+            width=2.5)                                                        # ... rolled up
+    sk.line(turned([(84, 64), (84, 104)]), (240, 205, 100), 2)
+    sk.ellipse(_bbox(turned([(88, 58)])[0], 8), slice_, outline=roll, width=2.5)  # its end
+    end = turned([(88, 58)])[0]
+    spiral = [(end[0] + r * math.cos(a), end[1] + r * math.sin(a))
+              for a, r in ((k * 0.5, 0.6 * k / 2.6) for k in range(1, 24))]
+    sk.line(spiral, roll, 1.5)
+    paste(c, sk.image(), topleft=(0, 0))
+    return _crop_to(c, (SIZE, SIZE))
 
 
 def tuinbroek():
@@ -423,3 +429,72 @@ def stoomboot():
     paste(out, sk_im, topleft=(0, 0))
     out.alpha_composite(c)
     return _crop_to(out, (SIZE, SIZE))
+
+
+def trein():
+    """A modern electric train seen from the side: a yellow double-decker with a
+    sloping blue nose and a pantograph on the roof, on its rails (the steam
+    locomotive is the stoomtrein)."""
+    sk = Sketch(SIZE, SIZE)
+    yellow, blue, glass = (255, 200, 30), (30, 70, 160), (150, 205, 240)
+    grey, dark = (120, 125, 135), (60, 62, 70)
+    sk.line([(2, 136), (166, 136)], grey, 4)                              # rail
+    for x in range(8, 166, 16):
+        sk.rect((x - 5, 137, x + 5, 142), (150, 110, 70), width=1)        # sleepers
+    sk.line([(58, 50), (74, 36), (90, 50)], dark, 2.5)                    # pantograph
+    sk.line([(66, 36), (82, 36)], dark, 3)
+    sk.rect((60, 50, 88, 56), grey, width=2)
+    body = [(4, 56), (132, 56), (150, 66), (164, 98), (164, 118), (4, 118)]
+    sk.poly(body, yellow, width=3)
+    sk.poly([(132, 56), (150, 66), (164, 98), (164, 118), (140, 118), (140, 56)], blue,
+            outline=None, width=0)                                        # nose
+    sk.poly([(142, 64), (150, 68), (160, 94), (142, 94)], glass, width=2)  # windscreen
+    sk.rect((4, 108, 140, 112), blue, outline=None, width=0)              # blue band
+    sk.line(body + body[:1], OUTLINE, 3)
+    for y in (64, 86):                                                    # two decks of windows
+        for x in (10, 34, 82, 106):
+            sk.rect((x, y, x + 18, y + 14), glass, width=2, radius=3)
+    sk.rect((58, 66, 76, 108), (240, 175, 20), width=2)                   # door
+    sk.line([(67, 68), (67, 106)], OUTLINE, 1.5)
+    sk.rect((59, 70, 66, 84), glass, width=1.5)
+    sk.rect((68, 70, 75, 84), glass, width=1.5)
+    sk.ellipse((154, 104, 161, 111), (255, 250, 200), width=1.5)          # headlight
+    for x in (26, 50, 110, 134):                                          # wheels under the bogies
+        sk.ellipse((x - 9, 116, x + 9, 134), dark, width=2)
+        sk.ellipse((x - 3, 122, x + 3, 128), grey, outline=None, width=0)
+    return _crop_to(sk.image(), (SIZE, SIZE))
+
+
+def _outlined(im, width, colour=OUTLINE):
+    """The image with a solid outline of the colour around its shape."""
+    from PIL import ImageFilter
+    alpha = im.getchannel("A").point(lambda a: 255 if a > 60 else 0)
+    grown = alpha.filter(ImageFilter.MaxFilter(2 * width + 1))
+    out = Image.new("RGBA", im.size, colour + (0,))
+    out.putalpha(grown)
+    out.alpha_composite(im)
+    return out
+
+
+def zwaan():
+    """A white swan swimming on blue water: outlined, with the orange bill of a
+    mute swan, so that it stands out on the white card."""
+    c = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+    water = Sketch(SIZE, SIZE)
+    water.ellipse((2, 110, 166, 164), (110, 175, 235), outline=(50, 110, 190), width=2.5)
+    paste(c, water.image(), topleft=(0, 0))
+    swan = emoji("\U0001F9A2", fit=(150, 136))
+    px = swan.load()
+    for y in range(swan.height):
+        for x in range(swan.width):
+            r, g, b, a = px[x, y]
+            if a and r > 180 and r - g > 50 and r - b > 40:   # the pink bill
+                px[x, y] = (245, min(255, g - 10), 30, a)
+    pad = Image.new("RGBA", (swan.width + 8, swan.height + 8), (0, 0, 0, 0))
+    pad.paste(swan, (4, 4))
+    paste(c, _outlined(pad, 2), bottom=(84, 150))
+    front = Sketch(SIZE, SIZE)                                          # ripples over the body
+    for x0, y in ((14, 144), (70, 152), (118, 146)):
+        front.line([(x0, y), (x0 + 14, y - 4), (x0 + 28, y)], (50, 110, 190), 2.5)
+    paste(c, front.image(), topleft=(0, 0))
+    return _crop_to(c, (SIZE, SIZE))

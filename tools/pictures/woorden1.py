@@ -43,8 +43,8 @@ LIJSTEN = {
     ],
     "11B": [
         ("h|ui|s", "\U0001F3E0"), ("b|oo|m", "\U0001F333"), ("m|aa|n", "\U0001F319"),
-        ("tr|ei|n", "\U0001F682"), ("f|ie|ts", "\U0001F6B2"), ("sch|aa|p", "\U0001F411"),
-        ("t|aa|rt", "\U0001F382"), ("zw|aa|n", "\U0001F9A2"), ("k|e|rk", "\u26EA"),
+        ("tr|ei|n", tekeningen.trein), ("f|ie|ts", "\U0001F6B2"), ("sch|aa|p", "\U0001F411"),
+        ("t|aa|rt", "\U0001F382"), ("zw|aa|n", tekeningen.zwaan), ("k|e|rk", "\u26EA"),
         ("g|ei|t", "\U0001F410"), ("k|oe|k", "\U0001F36A"), ("n|eu|s", "\U0001F443"),
         ("vl|a|g", "\U0001F6A9"), ("br|i|l", "\U0001F453"), ("sl|a|k", "\U0001F40C"),
         ("h|o|nd", "\U0001F415"), ("w|o|lk", "\u2601\uFE0F"), ("st|e|r", "\u2B50"),

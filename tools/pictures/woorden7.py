@@ -44,8 +44,8 @@ LIJSTEN = {
     ],
     "71B": [
         ("h-ui-s", "\U0001F3E0"), ("b-oo-m", "\U0001F333"), ("m-aa-n", "\U0001F319"),
-        ("tr-ei-n", "\U0001F682"), ("s-ch-aa-p", "\U0001F411"), ("t-aa-rt", "\U0001F382"),
-        ("zw-aa-n", "\U0001F9A2"), ("g-ei-t", "\U0001F410"), ("k-oe-k", "\U0001F36A"),
+        ("tr-ei-n", tekeningen.trein), ("s-ch-aa-p", "\U0001F411"), ("t-aa-rt", "\U0001F382"),
+        ("zw-aa-n", tekeningen.zwaan), ("g-ei-t", "\U0001F410"), ("k-oe-k", "\U0001F36A"),
         ("n-eu-s", "\U0001F443"), ("br-oo-d", "\U0001F35E"), ("bl-oe-m", "\U0001F338"),
         ("f-ie-ts", "\U0001F6B2"), ("m-ui-s", "\U0001F42D"), ("k-aa-s", "\U0001F9C0"),
         ("p-ee-r", "\U0001F350"), ("b-ee-r", "\U0001F43B"), ("v-oe-t", "\U0001F9B6"),

@@ -51,7 +51,8 @@ PHONEMES = {
     "bergtop": "[[b'ErxtOp]]",
     "zakdoek": "[[z'Agduk]]",
     "zwemles": "[[zv#'EmlEs]]",
-    "ijsbeer": "[[_|'EIzbIr]]",
+    "ijsbeer": "[[_|'EIzb,e:r]]",
+    "olifant": "[[_|'o:lif,Ant]]",
 }
 
 SPEED = 140  # words per minute (espeak-ng's default is 175)

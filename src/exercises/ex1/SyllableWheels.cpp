@@ -8,70 +8,59 @@
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 
 namespace ex1 {
 namespace {
 
-struct Variant {
-  const char* window;
-  int timeLimit;
-  int list;  // woorden1<list>A.txt / B.txt
-  bool questionPicture;
-  const char* img1;
-  int img1Rect[4];
-  const char* img2;
-  int img2Rect[4];
-  const char* slot;
-  const char* next;
-};
-
-// The three windows differ only in this table.
-const Variant kVariants[] = {
-    {"frmKwispelBol1A", 8, 1, true, "gebouw1.gif", {5880, 1080, 6135, 7215}, "vrouw2.gif",
-     {8160, 5400, 1575, 2895}, "txt1", "frmKwispelBol1B"},
-    {"frmKwispelBol1B", 10, 2, true, "gebouw2.gif", {5640, 960, 6375, 7455}, "heks.gif",
-     {9960, 720, 1935, 1695}, "txt2", "frmKwispelBol1C"},
-    {"frmKwispelBol1C", 20, 3, false, "gebouw3.gif", {5880, 960, 6015, 7335}, "heks.gif",
-     {10200, 600, 1695, 1575}, "txt3", "frmMenu"},
-};
-
-const Variant& variant(const QString& windowName) {
-  for (const Variant& v : kVariants)
-    if (windowName == QLatin1String(v.window)) return v;
-  return kVariants[0];
-}
-
-frame::Features featuresOf(const Variant& v) {
+frame::Features features(const char* window, int timeLimit, int list, bool questionPicture,
+                         frame::PictureSpot img1, frame::PictureSpot img2, const char* slot,
+                         const char* next) {
   frame::Features f;
-  f.windowName = QString::fromLatin1(v.window);
-  f.timeLimit = v.timeLimit;
+  f.windowName = QString::fromLatin1(window);
+  f.timeLimit = timeLimit;
   f.questions = 20;
-  f.pictureOption = v.questionPicture;
-  f.peek = v.questionPicture ? frame::Peek::Picture : frame::Peek::None;
+  f.pictureOption = questionPicture;
+  f.peek = questionPicture ? frame::Peek::Picture : frame::Peek::None;
   f.pauseStack = frame::PauseStack::Top;
   f.buttonSpot = {3720, 4560};
-  f.last = QLatin1String(v.next) == QLatin1String("frmMenu");
-  f.slot = QString::fromLatin1(v.slot);
-  f.nextWindow = QString::fromLatin1(v.next);
-  f.lists = {1, v.list, true};
-  f.fieldsPerLine = v.questionPicture ? 10 : 9;
-  const int middenRij = v.questionPicture ? 4 : 3;  // the right syllables
+  f.last = QLatin1String(next) == QLatin1String("frmMenu");
+  f.slot = QString::fromLatin1(slot);
+  f.nextWindow = QString::fromLatin1(next);
+  f.lists = {1, list, true};  // woorden1<list>A.txt / B.txt
+  f.fieldsPerLine = questionPicture ? 10 : 9;
+  const int middenRij = questionPicture ? 4 : 3;  // the right syllables
   f.wordFields = {middenRij, middenRij + 1, middenRij + 2};
   f.nextAfterTimeOut = true;
   f.questionPicture = {360, 3960};
   f.pictures = {
-      {QStringLiteral("img1"), QString::fromLatin1(v.img1), v.img1Rect[0], v.img1Rect[1],
-       v.img1Rect[2], v.img1Rect[3], true},
-      {QStringLiteral("img2"), QString::fromLatin1(v.img2), v.img2Rect[0], v.img2Rect[1],
-       v.img2Rect[2], v.img2Rect[3], true},
+      std::move(img1),
+      std::move(img2),
       {QStringLiteral("imgAntwoord2"), QStringLiteral("hondje.gif"), 360, 3960, 3240, 3420, true},
   };
   f.soundKlik = QStringLiteral("klik.wav");
   return f;
 }
 
+// The three windows differ only in this table.
+const std::vector<Variant>& varianten() {
+  static const std::vector<Variant> tabel = {
+      {features("frmKwispelBol1A", 8, 1, true, {"img1", "gebouw1.gif", 5880, 1080, 6135, 7215},
+                {"img2", "vrouw2.gif", 8160, 5400, 1575, 2895}, "txt1", "frmKwispelBol1B")},
+      {features("frmKwispelBol1B", 10, 2, true, {"img1", "gebouw2.gif", 5640, 960, 6375, 7455},
+                {"img2", "heks.gif", 9960, 720, 1935, 1695}, "txt2", "frmKwispelBol1C")},
+      {features("frmKwispelBol1C", 20, 3, false, {"img1", "gebouw3.gif", 5880, 960, 6015, 7335},
+                {"img2", "heks.gif", 10200, 600, 1695, 1575}, "txt3", "frmMenu")},
+  };
+  return tabel;
+}
+
 }  // namespace
+
+const Variant* variant(const QString& windowName) { return frame::findVariant(varianten(), windowName); }
+
+QStringList windowNames() { return frame::variantNames(varianten()); }
 
 QString turned(const QString& caption, Arrow arrow, const QString& a, const QString& b,
                const QString& c) {
@@ -84,9 +73,8 @@ QString turned(const QString& caption, Arrow arrow, const QString& a, const QStr
 
 int candidateForDraw(int worp) { return worp <= 4 ? 0 : worp == 5 ? 1 : 2; }
 
-Window::Window(const QString& windowName, ShellServices& shell)
-    : ExerciseWindow(featuresOf(variant(windowName)), shell),
-      hasQuestionPicture_(variant(windowName).questionPicture) {
+SyllableWheelsWindow::SyllableWheelsWindow(const Variant& variant, ShellServices& shell)
+    : ExerciseWindow(variant.features, shell), hasQuestionPicture_(variant.features.pictureOption) {
   makeInstruction(QStringLiteral("Label2"),
                   QStringLiteral("Je zoekt achtereenvolgens 20 willekeurige woorden."), 360, 120);
   makeInstruction(QStringLiteral("Label1"),
@@ -110,7 +98,7 @@ Window::Window(const QString& windowName, ShellServices& shell)
   for (int k = 0; k < 3; ++k) {
     QLabel* l = makeLabel(QStringLiteral("lblWoord%1").arg(k + 1), QString(), labelLeft[k], 1800,
                           labelWidth[k], 615);
-    l->setFont(tw::font(QStringLiteral("Arial"), 24, true));
+    l->setFont(style::arial(24, true));
     l->setAlignment(align[k] | Qt::AlignVCenter);
     l->setStyleSheet(QStringLiteral(
         "QLabel { background-color:#FFFFC0; color:#000080; border:1px solid #000000; padding:0 2px; }"));
@@ -131,7 +119,7 @@ Window::Window(const QString& windowName, ShellServices& shell)
                                       QStringLiteral("%1%2").arg(QChar::fromLatin1(rows[r]).toLower()).arg(k + 1));
 }
 
-void Window::storeFields(const QStringList& velden) {
+void SyllableWheelsWindow::storeFields(const QStringList& velden) {
   int field = 0;
   if (hasQuestionPicture_) {
     // A picture that cannot be loaded leaves the spot empty, never the last one.
@@ -142,7 +130,7 @@ void Window::storeFields(const QStringList& velden) {
     for (int k = 0; k < 3; ++k) txtWoord[r][k]->setText(velden[field++]);
 }
 
-void Window::OpgaveTonen() {
+void SyllableWheelsWindow::OpgaveTonen() {
   int* worp[3] = {&worp1, &worp2, &worp3};
   for (int k = 0; k < 3; ++k) {
     *worp[k] = rnd::draw(9, 1);
@@ -150,23 +138,23 @@ void Window::OpgaveTonen() {
   }
 }
 
-void Window::arrowClick(int k, Arrow arrow) {
+void SyllableWheelsWindow::arrowClick(int k, Arrow arrow) {
   play(geluidKlik);
   lblWoord[k]->setText(turned(lblWoord[k]->text(), arrow, txtWoord[0][k]->text(),
                               txtWoord[1][k]->text(), txtWoord[2][k]->text()));
 }
 
-bool Window::judge() {
+bool SyllableWheelsWindow::judge() {
   for (int k = 0; k < 3; ++k)
     if (lblWoord[k]->text() != txtWoord[1][k]->text()) return false;
   return true;
 }
 
-QString Window::rightWord() const {
+QString SyllableWheelsWindow::rightWord() const {
   return txtWoord[1][0]->text() + txtWoord[1][1]->text() + txtWoord[1][2]->text();
 }
 
-void Window::reveal(bool juist) {
+void SyllableWheelsWindow::reveal(bool juist) {
   if (juist) return;
   platform::msgBox(this, QStringLiteral("Oeps ! Een foutje !"),
                    QStringLiteral("Sorry ! Het juiste antwoord was : ") + rightWord(),

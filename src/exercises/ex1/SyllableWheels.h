@@ -9,6 +9,14 @@ class QFrame;
 
 namespace ex1 {
 
+struct Variant {
+  frame::Features features;
+};
+
+// The variant table; nullptr for a name that is not an exercise 1 window.
+const Variant* variant(const QString& windowName);
+QStringList windowNames();
+
 // Which candidate an arrow shows next. Candidates are compared in the order
 // a, b, c, so two equal texts count as the earlier one; a caption that is none
 // of them stays as it is.
@@ -19,10 +27,10 @@ QString turned(const QString& caption, Arrow arrow, const QString& a, const QStr
 // The start draw of one wheel (1 to 9): 1..4 show a, 5 shows b, 6..9 show c.
 int candidateForDraw(int worp);  // 0 = a, 1 = b, 2 = c
 
-class Window : public frame::ExerciseWindow {
+class SyllableWheelsWindow : public frame::ExerciseWindow {
   Q_OBJECT
  public:
-  Window(const QString& windowName, ShellServices& shell);
+  SyllableWheelsWindow(const Variant& variant, ShellServices& shell);
 
   int worp1 = 0, worp2 = 0, worp3 = 0;
 

@@ -7,6 +7,7 @@
 #include "exercises/ex2/Banknote.h"
 #include "platform/ImageBox.h"
 #include "platform/Random.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 #include "shell/ShellServices.h"
@@ -66,7 +67,7 @@ class SquareShape : public QWidget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(tw::hex(QStringLiteral("#FFFFC0")));
+    p.setBrush(style::kLightYellow);
     const qreal r = width() / 6.0;
     p.drawRoundedRect(QRectF(rect()), r, r);
   }

@@ -8,6 +8,7 @@
 #include "platform/ImageBox.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 
@@ -67,7 +68,7 @@ struct Knop {
 constexpr Knop kKnoppen[4] = {{3, "#00FFFF"}, {4, "#FFFFC0"}, {2, "#C0FFC0"}, {1, "#FFE0C0"}};
 
 QLabel* tekstLabel(QLabel* l, const char* kleur, bool onderstreept = false) {
-  return tw::boldText(l, 15.75, kleur, onderstreept);
+  return style::boldText(l, 15.75, kleur, onderstreept);
 }
 
 // A label that sizes itself to its text on one line.

@@ -12,6 +12,7 @@
 #include "platform/ImageBox.h"
 #include "platform/Picture.h"
 #include "platform/Random.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 
 namespace ex5 {
@@ -116,7 +117,7 @@ SlepenWindow::SlepenWindow(const Variant& v, ShellServices& shell)
   auto groepLabel = [this](const QString& naam, int links, int boven) {
     QLabel* l = makeLabel(naam, QString(), links, boven, variant_.breedte, kHoogte);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return tw::boldText(l, 18, "#0000C0");
+    return style::boldText(l, 18, "#0000C0");
   };
   for (int k = 0; k < 3; ++k) {
     geel_[k] = vierkant(this, geel[k], "#FFFFC0");
@@ -134,10 +135,10 @@ SlepenWindow::SlepenWindow(const Variant& v, ShellServices& shell)
     lblAntwoord_[k] = groepLabel(QString("lblAntwoord%1").arg(k + 1), variant_.links[k], kVakBoven);
 
   lblVraag2 = makeLabel("lblVraag2", "Het juiste antwoord :", 3720, 5520, 3255, 495);
-  tw::boldText(lblVraag2, 15.75, "#0000C0");
+  style::boldText(lblVraag2, 15.75, "#0000C0");
   lblVraag2->hide();
   lblVraag = makeLabel("lblVraag", "mm", 3720, 5880, 2370, 360);
-  tw::boldText(lblVraag, 15.75, "#C00000");
+  style::boldText(lblVraag, 15.75, "#C00000");
   lblVraag->setAlignment(Qt::AlignCenter);
   lblVraag->adjustSize();
 

@@ -7,6 +7,7 @@
 #include "exercises/widgets/Antwoord.h"
 #include "exercises/widgets/Ogen.h"
 #include "platform/ImageBox.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 
@@ -80,7 +81,7 @@ FlitsWoordWindow::FlitsWoordWindow(const Variant& v, ShellServices& shell)
   tw::place(ogen_, 360, 1680, 1455, 735);
 
   // The word; it sizes itself to its text.
-  lblVraag_ = tw::boldText(makeLabel("lblVraag", "", 2040, 1920, 2700, 480), 20.25, "#C00000");
+  lblVraag_ = style::boldText(makeLabel("lblVraag", "", 2040, 1920, 2700, 480), 20.25, "#C00000");
   lblVraag_->hide();
 
   antwoord_ = new Antwoord(this, 1080, 2640, 5640);

@@ -7,6 +7,7 @@
 #include "frame/WordList.h"
 #include "platform/ImageBox.h"
 #include "platform/Picture.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 
@@ -62,7 +63,7 @@ const std::vector<Variant>& varianten() {
 }
 
 QLabel* stijl(QLabel* l, const char* kleur, double punten, Qt::Alignment uitlijning = Qt::AlignLeft) {
-  tw::boldText(l, punten, tw::colorCss(tw::vb(kleur)));
+  style::boldText(l, punten, style::colorCss(tw::vb(kleur)));
   l->setAlignment(uitlijning | Qt::AlignTop);
   return l;
 }

@@ -10,6 +10,7 @@
 #include "exercises/widgets/Antwoord.h"
 #include "exercises/widgets/Ogen.h"
 #include "platform/ImageBox.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 #include "platform/VbTimer.h"
 
@@ -69,10 +70,10 @@ OmschrijvingWindow::OmschrijvingWindow(const Variant& v, ShellServices& shell)
                   360, 600, 11895, 495);
   makeInstruction("Label3", "Klik daarna op de knop 'Juist ?'.", 360, 1080, 5055, 495);
 
-  lblVraag_ = tw::boldText(makeLabel("lblVraag", "", 360, 1560, 6735, 855), 15.75, "#C00000");
+  lblVraag_ = style::boldText(makeLabel("lblVraag", "", 360, 1560, 6735, 855), 15.75, "#C00000");
   lblVraag_->setWordWrap(true);
   lblVraag_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblVraag2_ = tw::boldText(makeLabel("lblVraag2", "", 1080, 2400, 3015, 495), 21.75, "#004000");
+  lblVraag2_ = style::boldText(makeLabel("lblVraag2", "", 1080, 2400, 3015, 495), 21.75, "#004000");
   lblVraag2_->setAlignment(Qt::AlignCenter);
 
   antwoord_ = new Antwoord(this, 1080, 3000, 5880);

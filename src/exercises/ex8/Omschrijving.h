@@ -33,6 +33,7 @@ class OmschrijvingWindow : public frame::ExerciseWindow {
  protected:
   void Form_Load() override;
   void cmdStarten_Click() override;
+  // Replaces the frame's step: no picture option, and TijdHerstarten shows the full limit next.
   void afterNextLine() override;
   void beforeCountdown() override;
   void tmrTijd_Timer() override;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "frame/WordList.h"
+#include "platform/Style.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -13,7 +14,7 @@ QLabel* revealLabel(QWidget* window, const char* name, const QString& text, int 
   l->setObjectName(name);
   l->setTextFormat(Qt::PlainText);
   l->setText(text);
-  tw::boldText(l, 15.75, kleur);
+  style::boldText(l, 15.75, kleur);
   tw::place(l, left, top, width, 495);
   l->hide();
   return l;
