@@ -1,14 +1,48 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QThreadPool>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include "platform/Paths.h"
 #include "platform/QtTexts.h"
 #include "platform/Screen.h"
 #include "shell/Programma.h"
 
+namespace {
+// Without a window system Qt aborts with a page of plugin names; say what is missing.
+bool hasDesktop(int argc, char** argv) {
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (!qEnvironmentVariableIsEmpty(v)) return true;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0) return true;
+  return false;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (!hasDesktop(argc, argv)) {
+    std::fputs("KwispelBol heeft een bureaublad nodig (X of Wayland): start het vanuit het menu "
+               "of een terminal op het bureaublad.\n", stderr);
+    return 1;
+  }
   paths::rememberStart(argc > 0 ? argv[0] : nullptr);
   QApplication app(argc, argv);
+  // Started from another folder (a launcher of the user's own): the word lists
+  // and music lie beside the program, as when it starts in its own folder.
+  // The program folder by its own bytes: its name need not be UTF-8.
+  if (!QFileInfo(paths::underCurrent(QStringLiteral("Data"))).isDir()) {
+    const QByteArray folder = paths::toSystem(paths::programFolder());
+    struct stat data {};
+    if (::stat((folder + "/Data").constData(), &data) == 0 && S_ISDIR(data.st_mode)) {
+      // Should it fail, every exercise says its list is not found.
+      [[maybe_unused]] const int moved = ::chdir(folder.constData());
+    }
+  }
   QApplication::setApplicationName(QStringLiteral("KwispelBol"));
   // The desktop entry's name: a Wayland compositor finds the program's name
   // and icon through it.
