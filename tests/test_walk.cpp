@@ -629,8 +629,13 @@ class SystemInput {
 // Sees a window leave the screen: minimised, hidden or no longer drawn.
 class LeaveWatch : public QObject {
  public:
-  explicit LeaveWatch(QWidget* w) : w_(w->windowHandle()) { qApp->installEventFilter(this); }
+  explicit LeaveWatch(QWidget* w) : w_(w->windowHandle()) {
+    qApp->installEventFilter(this);
+    // A compositor that minimises a window takes its keyboard first.
+    connect(w_, &QWindow::activeChanged, this, [this] { lostKeyboard = lostKeyboard || !w_->isActive(); });
+  }
   bool left = false;
+  bool lostKeyboard = false;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -669,6 +674,9 @@ void minimiseAndSeeItBack(QWidget* w, bool byTheSystem, SystemInput& input, bool
     }
     // Mutter minimises no dialog over its window, whatever its shortcut asks.
     if (box && !watch.left && compositor() == "mutter") QSKIP("mutter does not minimise a box");
+    // A shortcut the compositor never acted on leaves the window its keyboard:
+    // then there is nothing to come back from.
+    if (!watch.left && !watch.lostKeyboard) QSKIP("the desktop did not take the minimise");
   } else {
     w->showMinimized();
   }
