@@ -1,9 +1,5 @@
 #include <QApplication>
-#include <QFileInfo>
 #include <QThreadPool>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -32,17 +28,7 @@ int main(int argc, char** argv) {
   }
   paths::rememberStart(argc > 0 ? argv[0] : nullptr);
   QApplication app(argc, argv);
-  // Started from another folder (a launcher of the user's own): the word lists
-  // and music lie beside the program, as when it starts in its own folder.
-  // The program folder by its own bytes: its name need not be UTF-8.
-  if (!QFileInfo(paths::underCurrent(QStringLiteral("Data"))).isDir()) {
-    const QByteArray folder = paths::toSystem(paths::programFolder());
-    struct stat data {};
-    if (::stat((folder + "/Data").constData(), &data) == 0 && S_ISDIR(data.st_mode)) {
-      // Should it fail, every exercise says its list is not found.
-      [[maybe_unused]] const int moved = ::chdir(folder.constData());
-    }
-  }
+  paths::startWhereTheListsAre();
   QApplication::setApplicationName(QStringLiteral("KwispelBol"));
   // The desktop entry's name: a Wayland compositor finds the program's name
   // and icon through it.

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace paths {
@@ -95,6 +97,17 @@ void rememberStart(const char* argv0) {
   if (!argv0 || !std::strchr(argv0, '/')) return;  // found on PATH: the system knows better
   char buf[PATH_MAX];
   if (::realpath(argv0, buf)) startedAs() = buf;
+}
+
+void startWhereTheListsAre() {
+  if (QFileInfo(underCurrent(QStringLiteral("Data"))).isDir()) return;
+  // The program folder by its own bytes: its name need not be UTF-8.
+  const QByteArray folder = toSystem(programFolder());
+  struct stat data {};
+  if (::stat((folder + "/Data").constData(), &data) == 0 && S_ISDIR(data.st_mode)) {
+    // Should it fail, every exercise says its list is not found.
+    [[maybe_unused]] const int moved = ::chdir(folder.constData());
+  }
 }
 
 }  // namespace paths

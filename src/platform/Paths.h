@@ -32,4 +32,9 @@ QByteArray toSystem(const QString& path);
 // cannot say where the program is.
 void rememberStart(const char* argv0);
 
+// Started from another folder (a launcher of the user's own) whose Data is
+// missing: moves into the program's folder, where the word lists and music lie
+// beside the program, as when it starts there.
+void startWhereTheListsAre();
+
 }  // namespace paths
